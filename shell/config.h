@@ -1,0 +1,16 @@
+// The game's own configuration file (shipped in the asset root as
+// "config.ini"): the scrambling keys, the achievements service identifiers,
+// the crowdfunding address and the expected data-file digests.
+#pragma once
+
+#include <string>
+
+namespace velsor {
+
+// A value of the configuration file; `def` when the file or key is missing.
+std::string configValue(const std::string& section, const std::string& key,
+                        const std::string& def = "");
+// Forgets the cached file (tests that write their own asset root).
+void reloadConfig();
+
+}  // namespace velsor
