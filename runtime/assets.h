@@ -5,6 +5,7 @@
 #pragma once
 
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ class AssetTable {
   std::vector<SoundInfo> sounds_;
   std::vector<FontInfo> fonts_;
   std::vector<bool> deleted_;
+  std::unordered_map<std::string, int> spriteIndex_, soundIndex_, fontIndex_;
   mutable std::set<std::string> missing_;
 };
 

@@ -228,6 +228,12 @@ class Engine {
   void debugPrint(const std::string& msg);
   const std::vector<std::string>& debugLog() const { return debugLog_; }
 
+  // --- Paths ------------------------------------------------------------------
+  void startPath(Instance* inst, const Path& path, double speed);
+  void endPath(Instance* inst);
+  void setPathSpeed(Instance* inst, double speed);
+  bool pathRunning(const Instance* inst) const;
+
  private:
   void adopt(std::unique_ptr<Instance> inst, double x, double y);
   void enterRoom(const std::string& name);
@@ -268,6 +274,15 @@ class Engine {
   double stretch_[4] = {0, 0, 0, 0};  // last window rectangle of the surface
   bool stretchSet_ = false;
   int flushes_ = 0;
+
+  struct PathRun {
+    Path path;
+    double length = 0;
+    double travelled = 0;
+    double speed = 0;
+  };
+  std::unordered_map<InstanceId, PathRun> paths_;
+  void movePaths();
 
   std::unique_ptr<Audio> audio_;
   uint64_t rngState_[4] = {};

@@ -1,0 +1,1 @@
+// standup subsystem

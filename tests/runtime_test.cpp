@@ -1,0 +1,353 @@
+// The runtime on its own: the order of a frame, timers, rooms and persistence,
+// checked references, pointer mapping, audio state, files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/engine.h"
+#include "runtime/headless.h"
+#include "runtime/text.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::vector<std::string> gLog;
+
+class Probe : public rt::Instance {
+  RT_OBJECT(Probe, rt::Instance, "probe")
+ public:
+  std::string tag = "p";
+  void onBeginStep() override { gLog.push_back(tag + ":begin"); }
+  void onAlarm(int n) override { gLog.push_back(tag + ":alarm" + std::to_string(n)); }
+  void onKeyPress(rt::Key k) override { gLog.push_back(tag + ":keypress"); }
+  void onGlobalPress() override { gLog.push_back(tag + ":press"); }
+  void onStep() override { gLog.push_back(tag + ":step"); }
+  void onAnimationEnd() override { gLog.push_back(tag + ":animend"); }
+  void onEndStep() override { gLog.push_back(tag + ":endstep"); }
+  void onDraw() override { gLog.push_back(tag + ":draw"); }
+  void onPostDraw() override { gLog.push_back(tag + ":postdraw"); }
+  void onRoomStart() override { gLog.push_back(tag + ":roomstart"); }
+  void onRoomEnd() override { gLog.push_back(tag + ":roomend"); }
+};
+
+class ChildProbe : public Probe {
+  RT_OBJECT(ChildProbe, Probe, "childProbe")
+ public:
+  void onStep() override {
+    Probe::onStep();
+    gLog.push_back(tag + ":childstep");
+  }
+};
+
+class Drawer : public rt::Instance {
+  RT_OBJECT(Drawer, rt::Instance, "drawer")
+ public:
+  void onDraw() override { rt::drawText(x, y, tag); }
+  std::string tag;
+};
+
+// A headless engine with a tiny manifest.
+struct EngineFixture : ::testing::Test {
+  testsupport::TempDir dir;
+  rt::HeadlessBackend backend{1024, 768};
+  std::unique_ptr<rt::Engine> engine;
+
+  void SetUp() override {
+    gLog.clear();
+    dir.write("manifest.txt",
+              "sprite spr_box frames=4 w=20 h=10 ox=10 oy=10\n"
+              "sound snd_beep group=effects len=10\n"
+              "sound snd_tune group=music len=100\n"
+              "font fnt_main file=fonts/x.ttf size=10\n");
+    rt::Engine::Config cfg;
+    cfg.storage = {dir.path(), dir.path()};
+    cfg.backend = &backend;
+    cfg.seed = 42;
+    cfg.firstRoom = "rm_a";
+    engine = std::make_unique<rt::Engine>(cfg);
+    engine->registerRoom({"rm_a", 1024, 384, "", nullptr, nullptr});
+    engine->registerRoom({"rm_b", 2048, 384, "", nullptr, nullptr});
+  }
+  void start() { ASSERT_TRUE(engine->start()); }
+};
+
+TEST_F(EngineFixture, OneFrameRunsItsEventsInOrder) {
+  start();
+  auto* p = engine->create<Probe>(0, 0);
+  p->sprite_index = rt::sprite("spr_box");
+  p->image_speed = 4;  // wraps every frame
+  p->setAlarm(0, 1);
+  engine->keyDown(rt::Key::Escape);
+  engine->pointerDownAt(5, 5);
+  gLog.clear();
+  engine->step();
+  std::vector<std::string> want = {"p:begin", "p:alarm0",   "p:keypress", "p:press",
+                                   "p:step",  "p:animend",  "p:endstep",  "p:draw",
+                                   "p:postdraw"};
+  EXPECT_EQ(gLog, want);
+}
+
+TEST_F(EngineFixture, ChildExtendsParentAndQueriesIncludeTheFamily) {
+  start();
+  engine->create<Probe>(0, 0)->tag = "a";
+  auto* c = engine->create<ChildProbe>(0, 0);
+  c->tag = "b";
+  gLog.clear();
+  engine->step();
+  EXPECT_NE(std::find(gLog.begin(), gLog.end(), "b:step"), gLog.end());
+  EXPECT_NE(std::find(gLog.begin(), gLog.end(), "b:childstep"), gLog.end());
+  EXPECT_EQ(rt::instanceNumber<Probe>(), 2u);
+  EXPECT_EQ(rt::instanceNumber<ChildProbe>(), 1u);
+  EXPECT_TRUE(c->is<Probe>());
+}
+
+TEST_F(EngineFixture, TimersCountFramesReplaceAndCancel) {
+  start();
+  auto* p = engine->create<Probe>(0, 0);
+  p->setAlarm(3, 5);
+  engine->stepFrames(2);
+  p->setAlarm(3, 5);  // re-arming replaces the running count
+  gLog.clear();
+  engine->stepFrames(4);
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "p:alarm3"), 0);
+  engine->step();
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "p:alarm3"), 1);
+  p->setAlarm(1, 3);
+  p->setAlarm(1, -1);
+  gLog.clear();
+  engine->stepFrames(5);
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "p:alarm1"), 0);
+  p->runAlarm(7);
+  EXPECT_EQ(gLog.back(), "p:alarm7");
+}
+
+TEST_F(EngineFixture, RoomChangeAtFrameEndKeepsPersistentInstances) {
+  start();
+  auto* keep = engine->create<Probe>(0, 0);
+  keep->tag = "keep";
+  keep->persistent = true;
+  auto* gone = engine->create<Probe>(0, 0);
+  gone->tag = "gone";
+  rt::Ref<Probe> keepRef(keep), goneRef(gone);
+  gLog.clear();
+  rt::gotoRoom("rm_b");
+  EXPECT_EQ(rt::roomName(), "rm_a");  // not before the frame ends
+  engine->step();
+  EXPECT_EQ(rt::roomName(), "rm_b");
+  EXPECT_EQ(rt::roomWidth(), 2048);
+  EXPECT_TRUE(keepRef);
+  EXPECT_FALSE(goneRef);
+  EXPECT_NE(std::find(gLog.begin(), gLog.end(), "gone:roomend"), gLog.end());
+  EXPECT_NE(std::find(gLog.begin(), gLog.end(), "keep:roomstart"), gLog.end());
+}
+
+TEST_F(EngineFixture, RefsNeverReachADestroyedInstance) {
+  start();
+  auto* p = engine->create<Probe>(0, 0);
+  rt::Ref<Probe> r(p);
+  rt::Ref<> any(p);
+  EXPECT_EQ(r.get(), p);
+  rt::instanceDestroy(p);
+  EXPECT_EQ(r.get(), nullptr);
+  EXPECT_FALSE(any);
+  engine->step();  // freed now
+  EXPECT_EQ(r.get(), nullptr);
+  // A reference of the wrong type gives nothing.
+  auto* d = engine->create<Drawer>(0, 0);
+  rt::Ref<Probe> wrong{rt::Ref<>(d)};
+  EXPECT_EQ(wrong.get(), nullptr);
+}
+
+TEST_F(EngineFixture, DrawOrderFollowsDepthAndVisibility) {
+  start();
+  auto* back = engine->create<Drawer>(0, 0);
+  back->tag = "back";
+  back->depth = 10;
+  auto* front = engine->create<Drawer>(0, 0);
+  front->tag = "front";
+  front->depth = -5;
+  auto* hidden = engine->create<Drawer>(0, 0);
+  hidden->tag = "hidden";
+  hidden->visible = false;
+  engine->step();
+  std::vector<std::string> drawn;
+  for (auto& c : engine->lastFrameCommands()) drawn.push_back(c.text);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"back", "front"}));
+}
+
+TEST_F(EngineFixture, PointerMapsWindowToRoomThroughTheView) {
+  start();
+  engine->view() = rt::View{100, 0, 512, 384, 512, 384};
+  engine->step();
+  engine->pointerDownAt(300, 200);
+  engine->step();
+  EXPECT_NEAR(rt::mouseX(), 300, 1e-6);
+  EXPECT_NEAR(rt::mouseY(), 200, 1e-6);
+  EXPECT_TRUE(rt::mousePressed());
+  engine->step();
+  EXPECT_FALSE(rt::mousePressed());
+  EXPECT_TRUE(rt::mouseHeld());
+  // An instance box at scale 2 with its origin.
+  auto* p = engine->create<Probe>(300, 200);
+  p->sprite_index = rt::sprite("spr_box");
+  p->image_xscale = p->image_yscale = 2;
+  EXPECT_TRUE(p->containsPoint(281, 181));
+  EXPECT_FALSE(p->containsPoint(279, 190));
+  p->image_xscale = -2;  // mirrored: the box swings to the other side
+  EXPECT_TRUE(p->containsPoint(319, 190));
+}
+
+TEST_F(EngineFixture, AudioGainBelongsToTheAssetAndRamps) {
+  start();
+  rt::SoundId beep = rt::sound("snd_beep"), tune = rt::sound("snd_tune");
+  rt::audioSetGain(tune, 0.5, 0);
+  rt::audioPlay(tune, 1, true);
+  EXPECT_TRUE(rt::audioIsPlaying(tune));
+  EXPECT_DOUBLE_EQ(engine->playLog().back().gain, 0.5);
+  rt::audioSetGain(tune, 0, 1000);  // 30 frames
+  engine->stepFrames(15);
+  EXPECT_NEAR(rt::audioGain(tune), 0.25, 0.02);
+  engine->stepFrames(15);
+  EXPECT_DOUBLE_EQ(rt::audioGain(tune), 0);
+  EXPECT_TRUE(rt::audioIsPlaying(tune));  // silent, still playing
+  rt::audioPlay(beep, 1, false);
+  engine->stepFrames(9);
+  EXPECT_TRUE(rt::audioIsPlaying(beep));
+  engine->step();
+  EXPECT_FALSE(rt::audioIsPlaying(beep));  // a one-shot ends after its length
+  rt::audioPause(tune);
+  EXPECT_TRUE(rt::audioIsPlaying(tune));
+  EXPECT_TRUE(rt::audioIsPaused(tune));
+  rt::audioStopAll();
+  EXPECT_FALSE(rt::audioIsPlaying(tune));
+}
+
+TEST_F(EngineFixture, MissingAssetsAreRememberedNotFatal) {
+  start();
+  rt::SpriteId s = rt::sprite("spr_nothing");
+  EXPECT_FALSE(s.valid());
+  rt::drawSprite(s, 0, 0, 0);
+  rt::audioPlay(rt::sound("snd_nothing"), 1, false);
+  EXPECT_EQ(engine->assets().missing().count("spr_nothing"), 1u);
+  EXPECT_EQ(engine->assets().missing().count("snd_nothing"), 1u);
+}
+
+TEST_F(EngineFixture, RandomIsSeededAndInclusive) {
+  start();
+  rt::randomSeed(7);
+  std::vector<int> a;
+  for (int i = 0; i < 20; ++i) a.push_back(rt::irandomRange(2, 12));
+  rt::randomSeed(7);
+  std::vector<int> b;
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 20; ++i) b.push_back(rt::irandomRange(2, 12));
+  EXPECT_EQ(a, b);
+  for (int i = 0; i < 2000; ++i) {
+    int v = rt::irandomRange(2, 12);
+    ASSERT_GE(v, 2);
+    ASSERT_LE(v, 12);
+    sawLow |= v == 2;
+    sawHigh |= v == 12;
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+}
+
+TEST_F(EngineFixture, RestartRebuildsFromTheFirstRoom) {
+  int starts = 0;
+  engine->setGameStartHook([&] { ++starts; });
+  start();
+  auto* p = engine->create<Probe>(0, 0);
+  p->persistent = true;
+  rt::gotoRoom("rm_b");
+  engine->step();
+  rt::restartGame();
+  engine->step();
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(rt::roomName(), "rm_a");
+  EXPECT_EQ(rt::instanceNumber<Probe>(), 0u);
+}
+
+TEST_F(EngineFixture, PathsMoveAndEnd) {
+  start();
+  struct Walker : Probe {
+    int ended = 0;
+    void onPathEnd() override { ++ended; }
+  };
+  auto* w = engine->create<Walker>(0, 0);
+  rt::Path path;
+  path.points = {{0, 0, 100}, {100, 0, 100}};
+  rt::pathStart(w, path, 10);
+  engine->stepFrames(5);
+  EXPECT_NEAR(w->x, 50, 1e-6);
+  engine->stepFrames(5);
+  EXPECT_EQ(w->ended, 1);
+  EXPECT_NEAR(w->x, 100, 1e-6);
+  EXPECT_FALSE(rt::pathRunning(w));
+}
+
+// --- Files ----------------------------------------------------------------------------
+
+TEST_F(EngineFixture, PathsStayInsideTheirRoots) {
+  start();
+  EXPECT_EQ(rt::assetPath("assets/convs/a.gm"), dir.path() + "/convs/a.gm");
+  EXPECT_EQ(rt::assetPath("convs/a.gm"), dir.path() + "/convs/a.gm");
+  EXPECT_EQ(rt::assetPath("../etc/passwd"), "");
+  EXPECT_EQ(rt::assetPath("/etc/passwd"), "");
+  EXPECT_EQ(rt::userPath("settings.ini"), dir.path() + "/settings.ini");
+  EXPECT_EQ(rt::userPath("../settings.ini"), "");
+  EXPECT_EQ(rt::userPath("a/b"), "");
+}
+
+TEST_F(EngineFixture, TextReaderHandlesLineEnds) {
+  start();
+  dir.write("t.txt", "one\r\ntwo 2.5 x\nthree");
+  rt::TextReader r;
+  ASSERT_TRUE(r.open(dir.file("t.txt")));
+  EXPECT_EQ(r.readLine(), "one");
+  EXPECT_EQ(r.readString().substr(0, 3), "two");
+  r.nextLine();
+  EXPECT_EQ(r.readLine(), "three");
+  EXPECT_TRUE(r.eof());
+  dir.write("n.txt", "  42 rest\n");
+  ASSERT_TRUE(r.open(dir.file("n.txt")));
+  EXPECT_DOUBLE_EQ(r.readReal(), 42);
+  EXPECT_EQ(r.readString(), " rest");
+  EXPECT_FALSE(r.open(dir.file("missing.txt")));
+}
+
+TEST_F(EngineFixture, IniKeepsOtherSectionsAndSurvivesGarbage) {
+  start();
+  dir.write("s.ini", "[Settings]\nlanguage=\"PT\"\nmusicVolume=0.5\n[Axs]\nET=\"abcd\"\n");
+  {
+    rt::IniFile ini(dir.file("s.ini"));
+    EXPECT_EQ(ini.readString("Settings", "language", "x"), "PT");
+    EXPECT_DOUBLE_EQ(ini.readReal("Settings", "musicVolume", 1), 0.5);
+    ini.writeReal("Settings", "soundsVolume", 0.3);
+    ASSERT_TRUE(ini.close());
+  }
+  rt::IniFile again(dir.file("s.ini"));
+  EXPECT_EQ(again.readString("Axs", "ET", ""), "abcd");
+  EXPECT_DOUBLE_EQ(again.readReal("Settings", "soundsVolume", 1), 0.3);
+  EXPECT_FALSE(rt::fileExists(dir.file("s.ini.tmp")));
+
+  dir.write("bad.ini", std::string("\x01\x02[Sett\nmusicVolume=abc\n=\n[Settings]\nmusicVolume=abc\n", 46));
+  rt::IniFile bad(dir.file("bad.ini"));
+  EXPECT_DOUBLE_EQ(bad.readReal("Settings", "musicVolume", 1), 1);
+  EXPECT_EQ(bad.readString("Settings", "language", "def"), "def");
+}
+
+TEST(Md5, KnownDigests) {
+  EXPECT_EQ(rt::md5String(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(rt::md5String("The quick brown fox jumps over the lazy dog"),
+            "9e107d9d372bb6826bd81d3542a419d6");
+  EXPECT_EQ(rt::md5String(std::string(1000, 'a')), "cabe45dcc9ae5b66ba86600cca6b8ba8");
+}
+
+TEST(Utf8, CountsCharactersNotBytes) {
+  EXPECT_EQ(rt::utf8Length("Polícia"), 7u);
+  EXPECT_EQ(rt::fromU32(rt::toU32("ação €😀")), "ação €😀");
+  EXPECT_EQ(rt::utf8Substr("ação", 1, 2), "çã");
+}
+
+}  // namespace
