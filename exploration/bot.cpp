@@ -1,0 +1,380 @@
+// The robot: following, idling and juggling, the wave, its tap, the
+// step-aside before conversations, the conversation stance and animations,
+// and its answers to the character timers.
+#include "exploration/bot.h"
+
+#include <cmath>
+
+#include "conversation/cues.h"
+#include "conversation/pending_interfaces.h"
+#include "conversation/rings.h"
+#include "conversation/world_scene.h"
+#include "shell/globals.h"
+#include "shell/sound.h"
+
+namespace velsor {
+
+namespace {
+
+Verrin* detective() {
+  rt::Instance* p = g.player.get();
+  return p && p->is<Verrin>() ? static_cast<Verrin*>(p) : nullptr;
+}
+
+bool showing(const rt::Instance& i, const char* strip) {
+  return i.sprite_index.valid() && i.sprite_index == rt::sprite(strip);
+}
+
+bool juggling(const rt::Instance& i) {
+  return showing(i, "spr_bot_juggleStart") || showing(i, "spr_bot_juggleMiddle") ||
+         showing(i, "spr_bot_juggleEnd");
+}
+
+void clearCharactersClicked() {
+  for (Npc* n : rt::instances<Npc>()) n->clicked = 0;
+  if (Bot* b = theBot()) b->clicked = 0;
+}
+
+}  // namespace
+
+Bot* theBot() {
+  rt::Instance* b = g.bot.get();
+  return b && b->is<Bot>() ? static_cast<Bot*>(b) : nullptr;
+}
+
+bool botWithDetective() {
+  Bot* b = theBot();
+  return b && b->visible && b->stay == 0 && g.hasBot == 1;
+}
+
+// --- Creation --------------------------------------------------------------------------
+
+void Bot::onCreate() {
+  name = "bot";
+  npc_distance = g.bot_distance;
+  bad_string = itemBad("bot");
+  look_string = itemLook("bot");
+  helpArray = helpLinesFor(g.language);
+  image_speed = 0.264;
+  image_xscale = image_yscale = 2;
+  setSprite(rt::sprite("spr_bot_idle"));
+  persistent = true;
+  if (rt::Instance* p = g.player.get()) depth = p->depth - 1;
+  g.bot = this;
+}
+
+// --- Per frame -----------------------------------------------------------------------------
+
+void Bot::onStep() {
+  rt::Instance* det = g.player.get();
+  if (det) {
+    y = det->y;
+    if (!visible) x = det->x;
+  }
+  if (g.openingAct == 1) return;
+  if (g.conversationMode == 0) {
+    if (storyMoving == 1)
+      setSprite(rt::sprite("spr_bot_move"));
+    else if (g.playerMove == 1 && stay == 0)
+      follow();
+    else
+      idle();
+    wave();
+  } else if (conversationMoving == 1 && storyMoving == 0) {
+    conversationWalk();
+  } else {
+    conversationStance();
+  }
+}
+
+void Bot::follow() {
+  rt::Instance* det = g.player.get();
+  if (!det) return;
+  if (spriteChange != 1) setSpriteKeepFrame(rt::sprite("spr_bot_idle"));
+  image_xscale = previousSprite;
+  const double d = g.bot_distance;
+  if (x > det->x + d) {
+    if (spriteChange != 1) setSpriteKeepFrame(rt::sprite("spr_bot_move"));
+    x = det->x + d;
+    image_xscale = g.playerDir;
+    previousSprite = -2;
+  } else if (x < det->x - d) {
+    if (spriteChange != 1) setSpriteKeepFrame(rt::sprite("spr_bot_move"));
+    x = det->x - d;
+    image_xscale = g.playerDir;
+    previousSprite = 2;
+  }
+}
+
+void Bot::idle() {
+  if (spriteChange != 1 && !juggling(*this)) setSpriteKeepFrame(rt::sprite("spr_bot_idle"));
+  if (spriteChange == 1 && showing(*this, "anim_bot_taxi")) image_xscale = 2;
+  if (g.curtainMode == 0 && g.mainMenuMode == 0) tap();
+  if (g.act == 4 && rt::roomName() == "rm_gafWC" && g.garciaReady == 0) {
+    setSpriteKeepFrame(rt::sprite("spr_bot_wc"));
+  } else if (_idleCounter == 700) {
+    if (g.hasHat == 1) {
+      setSprite(rt::sprite("spr_bot_juggleStart"));
+      image_index = 0;
+      _idleCounter = 0;
+    }
+  } else {
+    ++_idleCounter;
+  }
+}
+
+void Bot::tap() {
+  if (!(rt::mouseReleased() && containsPoint(rt::mouseX(), rt::mouseY()))) return;
+  if (!visible || !inside_frame(x) || g.itemsMenuMode != 0) return;
+  Verrin* v = detective();
+  if (stay == 0) {
+    if (showing(*this, "anim_bot_taxi") || g.elevatorMode != 0 || g.pauseMode != 0) return;
+    clearCharactersClicked();
+    hideButtons();
+    g.playerAllowMove = 0;
+    g.npcClicked = this;
+    g.interactAllowed = 0;
+    if (!(v && v->shining == 1)) show_bot_buttons();
+    return;
+  }
+  if (g.act == 4 && rt::roomName() == "rm_gafWC") {
+    rt::Instance* door = scene::find("toiletDoor");
+    if (door && door->is<Interact>() && !toiletDoorOpen(door)) {
+      auto* d = static_cast<Interact*>(door);
+      g.playerAllowMove = 0;
+      g.interactAllowed = 0;
+      g.objClicked = d;
+      g.npcClicked.reset();
+      if (d->clicked == 0) {
+        for (Interact* o : rt::instances<Interact>()) o->clicked = 0;
+        show_interact_buttons(d);
+        d->clicked = 1;
+      }
+      return;
+    }
+  }
+  clearCharactersClicked();
+  hideButtons();
+  g.playerAllowMove = 0;
+  g.npcClicked = this;
+  g.interactAllowed = 0;
+  show_npc_buttons(this);
+}
+
+void Bot::wave() {
+  Verrin* v = detective();
+  if (containsPoint(rt::mouseX(), rt::mouseY()) && g.hasBot == 1 && spriteChange == 0 &&
+      g.curtainMode == 0 && g.mainMenuMode == 0 && !(v && v->shining == 1))
+    setSpriteKeepFrame(rt::sprite("spr_bot_wave"));
+}
+
+void Bot::conversationWalk() {
+  rt::Instance* det = g.player.get();
+  if (!det) return;
+  const double d = g.bot_distance;
+  const bool right = image_xscale > 0;
+  const double target = right ? det->x + d : det->x - d;
+  if (std::fabs(x - target) <= 6) {
+    speed = 0;
+    setSprite(rt::sprite("spr_bot_idle"));
+    image_xscale = right ? -2 : 2;
+    conversationMoving = 0;
+    startUniConv_phase2();
+  }
+}
+
+void Bot::conversationStance() {
+  if (showing(*this, "anim_bot_open")) {
+    const int f = static_cast<int>(std::ceil(image_index - 1e-9));
+    if (f >= 14 && openEventsDone_ < 1) {
+      openEventsDone_ = 1;
+      musicFadeOut();
+    }
+    if (f >= 18 && openEventsDone_ < 2) {
+      openEventsDone_ = 2;
+      rt::audioPlay(rt::sound("snd_tentacles"), 1, false);
+      showStoryPicture("spr_chutlu_img", scene::viewCentreX(), rt::roomHeight() / 2.0, 90);
+      image_index = 19;
+      image_speed = 0;
+    }
+    if (f >= 22 && openEventsDone_ < 3) {
+      openEventsDone_ = 3;
+      musicRestoreGain();
+    }
+  }
+  if (rt::Instance* det = g.player.get()) image_xscale = x < det->x ? 2 : -2;
+}
+
+// --- Timers -------------------------------------------------------------------------------
+
+void Bot::startConversation() {
+  g.npcClicked = this;
+  startUniConv(0, -1);
+}
+
+void Bot::onAlarm(int n) {
+  switch (n) {
+    case 0:
+      if (g.act == 3 && rt::roomName() == "rm_jail") g.convsInds.set("bot", 6);
+      if (g.act == 4 && rt::roomName() == "rm_gafWC") {
+        rt::Instance* door = scene::find("toiletDoor");
+        if (!door || !toiletDoorOpen(door)) return;
+        g.garciaReady = 1;
+        g.hasBot = 1;
+      }
+      startConversation();
+      break;
+    case 1:
+      // The story hooks after a conversation; the common step and the
+      // robot joining in act 1.
+      g.npcClicked.reset();
+      scene::arm("botBox", 1, 1);
+      if (g.act == 1) g.hasBot = 1;
+      botStoryHook();
+      break;
+    case 2:
+      g.convsInds.set("bot", 3);
+      startConversation();
+      break;
+    case 3: {
+      if (interviewed == 1) {
+        g.convsInds.set("bot", 5);
+        g.botInterviewed = 1;
+        persistent = true;
+      } else {
+        g.convsInds.set("bot", 4);
+        g.botInterviewed = 0;
+        persistent = false;
+      }
+      visible = true;
+      if (rt::Instance* who = g.npcInterview.get()) {
+        if (who->is<Npc>()) static_cast<Npc*>(who)->name = "bot";
+      }
+      name = "bot";
+      startConversation();
+      break;
+    }
+    case 4:
+      setSprite(animation);
+      image_index = 0;
+      image_speed = 0.264;
+      convAnimation = 1;
+      openEventsDone_ = 0;
+      if (g.hasBot == 0) {
+        if (rt::Instance* box = scene::find("botBox")) {
+          box->visible = false;
+          x = box->x;
+          y = box->y;
+        }
+        visible = true;
+        crowd_applaud();
+      }
+      break;
+    case 5:
+      g.npcClicked.reset();
+      botQuestHook();
+      break;
+    default:
+      break;
+  }
+}
+
+void Bot::onAnimationEnd() {
+  if (convAnimation == 1) {
+    convAnimation = 0;
+    if (rt::Instance* box = scene::find("botBox")) box->visible = false;
+    setSprite(rt::sprite("spr_bot_idle"));
+    resumeConversation();
+    return;
+  }
+  if (showing(*this, "anim_bot_catch") || showing(*this, "anim_bot_taxi")) {
+    spriteChange = 0;
+    setSprite(rt::sprite("spr_bot_idle"));
+    image_index = 0;
+    if (g.act == 1 && g.catchKey == 1) {
+      g.catchKey = 0;
+      startConversation();
+    }
+  } else if (showing(*this, "spr_bot_juggleStart")) {
+    setSprite(rt::sprite("spr_bot_juggleMiddle"));
+    image_index = 0;
+  } else if (showing(*this, "spr_bot_juggleMiddle")) {
+    if (_idleLoop == 3) {
+      setSprite(rt::sprite("spr_bot_juggleEnd"));
+    } else {
+      ++_idleLoop;
+    }
+    image_index = 0;
+  } else if (showing(*this, "spr_bot_juggleEnd")) {
+    setSprite(rt::sprite("spr_bot_idle"));
+    _idleCounter = 0;
+    _idleLoop = 0;
+  }
+}
+
+// --- Stepping aside ----------------------------------------------------------------------------
+
+StepAside botStepAside(double botX, double detX, double partnerX) {
+  StepAside s;
+  const double d = 60;
+  const bool nearPartner = std::fabs(botX - partnerX) < 45;
+  bool partnerLeft;
+  if (partnerX < detX)
+    partnerLeft = true;
+  else if (partnerX > detX)
+    partnerLeft = false;
+  else
+    partnerLeft = !(nearPartner || botX < detX);
+  s.targetX = partnerLeft ? detX + d : detX - d;
+  s.move = nearPartner || std::fabs(botX - detX) < d / 2;
+  return s;
+}
+
+void moveBot() {
+  Bot* b = theBot();
+  rt::Instance* det = g.player.get();
+  rt::Instance* partner = g.npcClicked.get();
+  if (!b || !det || !partner) {
+    startUniConv_phase2();
+    return;
+  }
+  StepAside s = botStepAside(b->x, det->x, partner->x);
+  if (!s.move) {
+    startUniConv_phase2();
+    return;
+  }
+  const bool right = s.targetX > b->x;
+  b->conversationMoving = 1;
+  b->setSprite(rt::sprite("spr_bot_move"));
+  b->image_xscale = right ? 2 : -2;
+  b->setSpeedDirection(6, right ? 0 : 180);
+}
+
+// --- After a quest conversation -------------------------------------------------------------
+
+void botQuestHook() {
+  auto unlock = [](std::initializer_list<const char*> keys) {
+    for (Npc* n : rt::instances<Npc>())
+      for (const char* k : keys)
+        if (n->name == k) n->locked = 0;
+  };
+  if (g.quest01Active == 1 && g.withKid == 1) {
+    unlock({"garcia", "kid", "manuel", "serafim", "vilaLobos", "filomena"});
+    endQuest(1);
+  }
+  if (g.quest02Active == 1) {
+    unlock({"manuel", "serafim", "antonio", "garcia", "kid", "filomena"});
+    for (Interact* o : rt::instances<Interact>()) o->locked = 0;
+    endQuest(2);
+  }
+  if (g.quest03Active == 1) {
+    endQuest(3);
+    closeAct();
+  }
+}
+
+// The story steps after the robot's conversations in the later acts belong
+// with its story walks; nothing more happens here yet.
+void botStoryHook() {}
+
+}  // namespace velsor
