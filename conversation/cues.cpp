@@ -81,7 +81,7 @@ void Crowd::onAlarm(int n) {
     case 0:
       setSprite(rt::sprite("spr_crowd_murmur"));
       hide = 1;
-      setAlarm(1, 30);
+      scene::armLaterTimer(*this, 0, 1, 30);
       break;
     case 1:
       if (g.tutorial == 1 && rt::roomName() == "set00" && g.hasBot == 0)

@@ -86,11 +86,11 @@ void Interact::onAlarm(int n) {
       if (name == "door_elevator") {
         play_elevator();
         image_index = 2;
-        setAlarm(5, 60);
+        scene::armLaterTimer(*this, 4, 5, 60);
       } else {
         play_door_open();
         image_index = 2;
-        setAlarm(5, name == "officeDoorLeft" && g.act == 1 ? 60 : 30);
+        scene::armLaterTimer(*this, 4, 5, name == "officeDoorLeft" && g.act == 1 ? 60 : 30);
       }
       g.objClicked.reset();
       g.interactAllowed = 1;

@@ -1,0 +1,240 @@
+// The robot: following within 60 px, the step-aside decision, its tap,
+// juggling, the conversation animations and its timers.
+#include <gtest/gtest.h>
+
+#include "conversation/cues.h"
+#include "conversation/rings.h"
+#include "support/world_fixture.h"
+
+using namespace velsor;
+using worldtest::WorldFixture;
+
+TEST_F(WorldFixture, RobotIsDraggedSixtyPixelsBehindTheWalkingDetective) {
+  // The detective starts 60 px left of the robot and walks right.
+  makeActors(300, 360);
+  g.hasBot = 1;
+  g.playerMove = 1;
+  g.playerDir = 2;
+  for (int i = 0; i < 30; ++i) {
+    verrin->x += 4;
+    step();
+    if (verrin->x <= 420) {
+      EXPECT_DOUBLE_EQ(bot->x, 360) << "stands while he passes, at " << verrin->x;
+    } else {
+      EXPECT_DOUBLE_EQ(bot->x, verrin->x - 60);
+      EXPECT_DOUBLE_EQ(bot->image_xscale, 2);
+      EXPECT_DOUBLE_EQ(bot->previousSprite, 2);
+    }
+    EXPECT_DOUBLE_EQ(bot->y, verrin->y);
+  }
+  // Hidden, it rides at his x and is never dragged.
+  bot->visible = false;
+  step();
+  EXPECT_DOUBLE_EQ(bot->x, verrin->x);
+}
+
+TEST(RobotStepAside, DecisionTable) {
+  struct Case {
+    double bot, det, partner;
+    bool move;
+    double target;
+  } cases[] = {
+      {400, 500, 440, true, 560},   // 40 px beyond the partner: walks past both
+      {510, 500, 470, true, 560},   // partner 30 px left, robot 10 px beyond the detective: outward
+      {460, 500, 410, false, 560},  // 50 px from the partner, 40 from the detective: stays
+      {520, 500, 600, true, 440},   // 20 px from the detective: steps aside
+      {700, 500, 600, false, 440},
+      // Partner at the detective's x.
+      {480, 500, 500, true, 440},   // near the partner: counts as standing right
+      {450, 500, 500, false, 440},  // left of the detective: right
+      {560, 500, 500, false, 560},  // otherwise: left
+  };
+  for (const Case& c : cases) {
+    StepAside s = botStepAside(c.bot, c.det, c.partner);
+    EXPECT_EQ(s.move, c.move) << c.bot << " " << c.det << " " << c.partner;
+    EXPECT_DOUBLE_EQ(s.targetX, c.target) << c.bot << " " << c.det << " " << c.partner;
+  }
+}
+
+TEST_F(WorldFixture, StepAsideWalksAtSixAndEndsTurnedToTheDetective) {
+  makeActors(500, 400);
+  g.hasBot = 1;
+  auto* partner = makeCharacter("serafim", 440);
+  g.npcClicked = partner;
+  g.conversationMode = 1;
+  moveBot();
+  EXPECT_EQ(bot->conversationMoving, 1);
+  EXPECT_DOUBLE_EQ(bot->speed, 6);
+  int frames = 0;
+  while (bot->conversationMoving == 1 && frames < 100) {
+    step();
+    ++frames;
+  }
+  EXPECT_NEAR(bot->x, 560, 6);
+  EXPECT_DOUBLE_EQ(bot->speed, 0);
+  EXPECT_DOUBLE_EQ(bot->image_xscale, -2);
+  EXPECT_EQ(stubs::calls().count("phase2"), 1);
+}
+
+TEST_F(WorldFixture, TapOpensTheRobotRingOnlyWhileTheDetectiveStands) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  g.playerMove = 1;
+  engine->tapAt(240, 230);
+  EXPECT_EQ(rt::instanceNumber<ButtonsInteract>(), 0u);
+  g.playerMove = 0;
+  engine->tapAt(240, 230);
+  EXPECT_EQ(rt::instanceNumber<ButtonsInteract>(), 3u);  // act 1: joke, items, pause
+  EXPECT_TRUE(g.npcClicked == bot);
+  EXPECT_EQ(g.playerAllowMove, 0);
+
+  // Staying behind it opens the character ring.
+  clearButtons();
+  bot->stay = 1;
+  bot->hasInterview = 1;
+  engine->tapAt(240, 230);
+  bool hasTalk = false;
+  for (ButtonsInteract* b : rt::instances<ButtonsInteract>()) hasTalk |= b->kind == RingButton::Talk;
+  EXPECT_TRUE(hasTalk);
+}
+
+namespace {
+struct ToiletDoor : Interact {
+  RT_OBJECT(ToiletDoor, Interact, "toiletDoor")
+};
+}  // namespace
+
+TEST_F(WorldFixture, StayingRobotInTheBarToiletPassesTheTapToTheClosedDoor) {
+  engine->gotoRoom("rm_gafWC");
+  step();
+  makeActors(300, 240);
+  g.act = 4;
+  g.garciaReady = 1;
+  bot->stay = 1;
+  auto* door = engine->create<ToiletDoor>(500, 250);
+  door->sprite_index = rt::sprite("spr_object");
+  engine->tapAt(240, 230);
+  EXPECT_TRUE(g.objClicked == door);
+  EXPECT_EQ(door->clicked, 1);
+  EXPECT_EQ(rt::instanceNumber<ButtonsInteract>(), 2u);  // the door's look and use
+
+  clearButtons();
+  stubs::calls().toiletOpen = true;
+  engine->tapAt(240, 230);
+  EXPECT_TRUE(g.npcClicked == bot);
+
+  // Its talk timer starts the conversation only while the door is open.
+  bot->onAlarm(0);
+  EXPECT_EQ(g.hasBot, 1);
+  EXPECT_EQ(stubs::calls().count("startUniConv"), 1);
+  stubs::calls().toiletOpen = false;
+  bot->onAlarm(0);
+  EXPECT_EQ(stubs::calls().count("startUniConv"), 1);
+}
+
+TEST_F(WorldFixture, JugglesAfter700IdleFramesOnlyWithTheHat) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  bot->_idleCounter = 699;
+  step(3);
+  EXPECT_NE(spriteOf(bot), "spr_bot_juggleStart");
+  EXPECT_EQ(bot->_idleCounter, 700);
+
+  g.hasHat = 1;
+  step();
+  EXPECT_EQ(spriteOf(bot), "spr_bot_juggleStart");
+  EXPECT_EQ(bot->_idleCounter, 0);
+  // Start, four middle parts, end (4 frames each at 0.264).
+  int middles = 0;
+  std::string last = "spr_bot_juggleStart";
+  double lastIndex = 0;
+  for (int i = 0; i < 400 && spriteOf(bot) != "spr_bot_idle"; ++i) {
+    step();
+    const std::string now = spriteOf(bot);
+    if (now == "spr_bot_juggleMiddle" && (last != now || bot->image_index < lastIndex)) ++middles;
+    last = now;
+    lastIndex = bot->image_index;
+  }
+  EXPECT_EQ(middles, 4);
+  EXPECT_EQ(bot->_idleLoop, 0);
+  EXPECT_EQ(spriteOf(bot), "spr_bot_idle");
+}
+
+TEST_F(WorldFixture, CrateAnimationBringsTheRobotOutWithApplauseAndResumes) {
+  makeActors(300, 240);
+  bot->visible = false;
+  g.hasBot = 0;
+  struct BotBox : rt::Instance {
+    RT_OBJECT(BotBox, rt::Instance, "botBox")
+  };
+  auto* box = engine->create<BotBox>(180, 250);
+  auto* conv = engine->create<UniConv>(0, 0);
+  conv->cont = 4;
+  conv->allowed = 1;
+  conv->animationList = {{"3", "anim_bot_box"}};
+  g.uniConv = conv;
+  g.conversationMode = 1;
+  searchForAnimation(3);
+  EXPECT_EQ(conv->allowed, 0);
+  EXPECT_EQ(g.nextLineAnim, 1);
+  step();
+  EXPECT_TRUE(bot->visible);
+  EXPECT_FALSE(box->visible);
+  EXPECT_DOUBLE_EQ(bot->x, 180);
+  EXPECT_EQ(spriteOf(bot), "anim_bot_box");
+  EXPECT_EQ(stubs::calls().count("applaud"), 1);
+  EXPECT_EQ(stubs::calls().count("nextUniConv"), 0);
+  step(20);  // 4 frames at 0.264
+  EXPECT_EQ(conv->allowed, 1);
+  EXPECT_EQ(stubs::calls().count("nextUniConv 5 code 1"), 1);
+  EXPECT_EQ(spriteOf(bot), "spr_bot_idle");
+}
+
+TEST_F(WorldFixture, OpenAnimationShowsThePictureOnceAndWaitsAtFrame19) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  auto* conv = engine->create<UniConv>(0, 0);
+  g.uniConv = conv;
+  g.conversationMode = 1;
+  searchAnimationIndex("anim_bot_open");
+  step(120);
+  EXPECT_EQ(stubs::calls().count("picture spr_chutlu_img 90"), 1);
+  EXPECT_EQ(stubs::calls().count("fadeOut"), 1);
+  EXPECT_DOUBLE_EQ(bot->image_index, 19);
+  EXPECT_EQ(stubs::calls().count("nextUniConv"), 0);
+}
+
+TEST_F(WorldFixture, AfterItsInterviewTheRobotPicksFourOrFive) {
+  makeActors(300, 240);
+  bot->interviewed = 0;
+  bot->name = "special";
+  bot->onAlarm(3);
+  EXPECT_EQ(g.convsInds.get("bot"), 4);
+  EXPECT_EQ(g.botInterviewed, 0);
+  EXPECT_FALSE(bot->persistent);
+  EXPECT_EQ(bot->name, "bot");
+  bot->interviewed = 1;
+  bot->onAlarm(3);
+  EXPECT_EQ(g.convsInds.get("bot"), 5);
+  EXPECT_EQ(g.botInterviewed, 1);
+  EXPECT_TRUE(bot->persistent);
+  EXPECT_TRUE(g.npcClicked == bot);
+  EXPECT_EQ(stubs::calls().count("startUniConv 0 -1"), 2);
+
+  // A robot that did not survive a room change leaves no dangling reference.
+  bot->persistent = false;
+  engine->gotoRoom("set00");
+  step();
+  EXPECT_EQ(theBot(), nullptr);
+}
+
+TEST_F(WorldFixture, NoWaveDuringACatch) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  engine->pointerMoveTo(240, 230);
+  step();
+  EXPECT_EQ(spriteOf(bot), "spr_bot_wave");
+  fireCrowdCue("5");
+  step();
+  EXPECT_EQ(spriteOf(bot), "anim_bot_catch");
+}

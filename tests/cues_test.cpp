@@ -1,0 +1,245 @@
+// The audience strip's timelines, crowd cues, animation cues and the
+// one-balloon messages (hints and jokes).
+#include <gtest/gtest.h>
+
+#include "conversation/cues.h"
+#include "conversation/messages.h"
+#include "support/world_fixture.h"
+
+using namespace velsor;
+using worldtest::WorldFixture;
+
+namespace {
+Crowd* strip() { return static_cast<Crowd*>(g.crowd.get()); }
+}  // namespace
+
+TEST_F(WorldFixture, LaughShowsAfter30MurmursAfter90AndSlidesAway30) {
+  crowd_laugh(1);
+  ASSERT_NE(strip(), nullptr);
+  EXPECT_FALSE(strip()->visible);
+  step(29);
+  EXPECT_FALSE(strip()->visible);
+  step();
+  EXPECT_TRUE(strip()->visible);
+  EXPECT_EQ(spriteOf(strip()), "spr_crowd_laugh");
+  EXPECT_DOUBLE_EQ(strip()->image_xscale, 2);
+  step(89);
+  EXPECT_EQ(spriteOf(strip()), "spr_crowd_laugh");
+  step();
+  EXPECT_EQ(spriteOf(strip()), "spr_crowd_murmur");
+  EXPECT_EQ(strip()->hide, 1);
+  step(29);
+  ASSERT_NE(strip(), nullptr);
+  EXPECT_NEAR(strip()->y, 58, 2.01);  // 2 px a frame
+  step();
+  EXPECT_EQ(strip(), nullptr);  // gone 150 frames after the cue; the global is empty again
+  EXPECT_TRUE(g.crowd.empty() || !g.crowd);
+}
+
+TEST_F(WorldFixture, ApplauseClaps110ThenGoes30LaterAndSurvivesARoomChange) {
+  crowd_applaud();
+  ASSERT_NE(strip(), nullptr);
+  EXPECT_TRUE(strip()->visible);
+  EXPECT_TRUE(strip()->persistent);
+  EXPECT_EQ(spriteOf(strip()), "spr_crowd_clap");
+  EXPECT_EQ(stubs::calls().count("applaud"), 1);
+  engine->gotoRoom("set00");
+  step(109);
+  ASSERT_NE(strip(), nullptr);
+  EXPECT_EQ(spriteOf(strip()), "spr_crowd_clap");
+  step();
+  EXPECT_EQ(spriteOf(strip()), "spr_crowd_murmur");
+  step(30);
+  EXPECT_EQ(strip(), nullptr);
+
+  // No applause sound under a story picture.
+  struct Moment : rt::Instance {
+    RT_OBJECT(Moment, rt::Instance, "img_moment")
+  };
+  engine->create<Moment>(0, 0);
+  crowd_applaud();
+  EXPECT_EQ(stubs::calls().count("applaud"), 1);
+}
+
+TEST_F(WorldFixture, TutorialLaughWakesTheDetectiveWhenTheStripGoes) {
+  engine->gotoRoom("set00");
+  step();
+  makeActors(300, 300);
+  g.tutorial = 1;
+  g.hasBot = 0;
+  crowd_laugh(0);
+  step(149);
+  EXPECT_EQ(verrin->alarm[5], -1);
+  step();
+  EXPECT_EQ(verrin->alarm[5], 1);
+}
+
+TEST_F(WorldFixture, ALaughOnASlidingStripIsNotLost) {
+  crowd_laugh(2);
+  step(125);  // sliding away
+  crowd_laugh(3);
+  step(30);
+  ASSERT_NE(strip(), nullptr);
+  EXPECT_EQ(spriteOf(strip()), "spr_crowd_uh");
+  EXPECT_DOUBLE_EQ(strip()->y, 0);
+  EXPECT_EQ(strip()->hide, 0);
+}
+
+TEST_F(WorldFixture, CrowdCuesOfALineFireInOrderAndOnlyForThatLine) {
+  makeActors(300, 240);
+  auto* garcia = makeCharacter("garcia", 400);
+  auto* conv = engine->create<UniConv>(0, 0);
+  conv->crowdList = {{"4", "8"}, {"5", "7"}, {"4", "1"}, {"4", "9"}};
+  g.uniConv = conv;
+  search_for_crowd(4);
+  EXPECT_EQ(spriteOf(bot), "spr_bot_laugh");
+  EXPECT_EQ(spriteOf(garcia), "spr_si_laugh");
+  EXPECT_NE(spriteOf(verrin), "spr_verrinLaughs");
+  ASSERT_NE(strip(), nullptr);
+  EXPECT_EQ(strip()->laughType, "1");
+
+  // "9" with no garcia, and a type that is not a number, do nothing.
+  rt::instanceDestroy(garcia);
+  fireCrowdCue("9");
+  fireCrowdCue("x");
+  // "10" twice gives the robot its pose back.
+  bot->setSprite(rt::sprite("spr_bot_idle"));
+  fireCrowdCue("10");
+  EXPECT_EQ(spriteOf(bot), "spr_bot_will");
+  fireCrowdCue("10");
+  EXPECT_EQ(spriteOf(bot), "spr_bot_idle");
+}
+
+TEST_F(WorldFixture, AnimationCuesHoldOrResumeWithTheirCode) {
+  makeActors(300, 240);
+  auto* brian = makeCharacter("brian", 400);
+  brian->withLamp = 1;
+  auto* conv = engine->create<UniConv>(0, 0);
+  conv->cont = 6;
+  conv->allowed = 0;
+  conv->animationList = {{"5", "anim_noLamp"}, {"5", "anim_quest01_start"}, {"7", "anim_toze_rising"},
+                         {"8", "secondFlash"}, {"9", "no_such_cue"}};
+  g.uniConv = conv;
+
+  // Resumes at once, gate untouched.
+  searchForAnimation(5);
+  EXPECT_EQ(brian->withLamp, 0);
+  EXPECT_EQ(spriteOf(brian), "spr_si_idle");
+  EXPECT_EQ(stubs::calls().count("nextUniConv 7 code 2"), 1);
+  EXPECT_EQ(stubs::calls().count("showTitle"), 0);  // only the first cue of the line
+  EXPECT_EQ(conv->allowed, 0);
+  // Resumes at once and opens the gate.
+  searchForAnimation(7);
+  EXPECT_EQ(conv->allowed, 1);
+  EXPECT_EQ(stubs::calls().count("nextUniConv 7 code 2"), 2);
+  // Holds the conversation until the flash is white.
+  searchForAnimation(8);
+  EXPECT_EQ(conv->allowed, 0);
+  EXPECT_EQ(g.nextLineAnim, 8);
+  EXPECT_EQ(stubs::calls().count("flash 2"), 1);
+  EXPECT_EQ(stubs::calls().count("nextUniConv"), 2);
+  // A card, then its end hands back with code 0.
+  searchAnimationIndex("anim_quest02_start");
+  EXPECT_EQ(stubs::calls().count("showTitle quest02"), 1);
+  EXPECT_EQ(g.nextLineAnim, 0);
+  resumeConversation();
+  EXPECT_EQ(conv->allowed, 1);
+  EXPECT_EQ(stubs::calls().count("nextUniConv 7 code 0"), 1);
+  // An unknown name does nothing.
+  const size_t before = stubs::calls().log.size();
+  searchForAnimation(9);
+  EXPECT_EQ(stubs::calls().log.size(), before);
+}
+
+// --- Hints and jokes -------------------------------------------------------------------
+
+TEST(Help, HintByActAndFlags) {
+  struct Case {
+    int act;
+    void (*flags)();
+    int hint;
+  } cases[] = {
+      {2, [] {}, 0},
+      {2, [] { g.garciaSpoken = 1; }, 1},
+      {2, [] { g.garciaSpoken = 1; g.garciaHotelRoom = 1; }, 2},
+      {2, [] { g.convsInds.set("brian", 3); g.manuelInterviewed = 1; }, 4},
+      {2, [] { g.loveInterviewed2 = 1; g.serafimJailed = 1; }, 11},
+      {2, [] { g.serafimJailed = 1; g.vilaLobosInterviewed = 1; }, 13},
+      {2, [] { g.manuelJailed = 1; g.loveReady = 1; }, 12},
+      {4, [] {}, 13},
+      {4, [] { g.loveReady = 1; g.brianReady = 1; }, 16},
+      {4, [] { g.brianJailed = 1; g.loveReady = 1; }, 18},
+      {5, [] { g.brianJailed = 1; }, 19},
+      // No hint of its own: nothing to add, never -1.
+      {3, [] { g.loveReady = 1; }, 13},
+      {6, [] {}, 13},
+      {1, [] {}, 13},
+  };
+  for (const Case& c : cases) {
+    resetGlobals();
+    g.act = c.act;
+    c.flags();
+    EXPECT_EQ(getHelpIndex(), c.hint) << "act " << c.act;
+  }
+}
+
+TEST(Help, TwentyHintsInBothLanguages) {
+  auto en = helpLinesFor("EN_us");
+  auto pt = helpLinesFor("PT");
+  for (int i = 0; i < kHelpLines; ++i) {
+    EXPECT_FALSE(en[i].empty());
+    EXPECT_FALSE(pt[i].empty());
+    EXPECT_NE(en[i], pt[i]);
+  }
+}
+
+TEST_F(WorldFixture, HelpBringsTheDetectiveBackFromTheShoeShine) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  g.act = 3;
+  auto* tony = makeCharacter("tony", 320);
+  tony->setSprite(rt::sprite("spr_si_talk"));
+  verrin->shining = 1;
+  verrin->visible = false;
+  show_help();
+  EXPECT_EQ(verrin->shining, 0);
+  EXPECT_TRUE(verrin->visible);
+  EXPECT_EQ(spriteOf(tony), "spr_si_idle");
+  auto balloons = rt::instances<Baloon>();
+  ASSERT_EQ(balloons.size(), 1u);
+  EXPECT_EQ(balloons[0]->str, bot->helpArray[kHelpNothingToAdd]);
+  EXPECT_EQ(mainTimer(1), 10);
+}
+
+TEST_F(WorldFixture, JokeDrawsFromTheListAndSurvivesAnEmptyOne) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  show_joke();  // nothing loaded
+  auto balloons = rt::instances<Baloon>();
+  ASSERT_EQ(balloons.size(), 1u);
+  EXPECT_EQ(balloons[0]->str, noJokeLine());
+  EXPECT_EQ(g.crowd.get(), nullptr);
+  EXPECT_EQ(mainTimer(1), 1);
+
+  rt::instanceDestroyAll<Baloon>();
+  g.botJokes = {"Why did the robot cross the road? Bzzt!", "Beep."};
+  g.jokesMax = 5;  // a count larger than the list is not trusted
+  for (int i = 0; i < 20; ++i) {
+    show_joke();
+    for (Baloon* b : rt::instances<Baloon>())
+      EXPECT_TRUE(b->str == g.botJokes[0] || b->str == g.botJokes[1]);
+    rt::instanceDestroyAll<Baloon>();
+  }
+  ASSERT_NE(g.crowd.get(), nullptr);
+  EXPECT_EQ(static_cast<Crowd*>(g.crowd.get())->laughType, "1");
+}
+
+TEST(Balloons, PopInSizeCountsCharacters) {
+  EXPECT_EQ(balloonPopInSprite(std::string(49, 'a'), false), "spr_balloon_small_anim");
+  EXPECT_EQ(balloonPopInSprite(std::string(50, 'a'), true), "spr_balloonBot_med_anim");
+  EXPECT_EQ(balloonPopInSprite(std::string(105, 'a'), false), "spr_balloon_med_anim");
+  EXPECT_EQ(balloonPopInSprite(std::string(106, 'a'), true), "spr_balloonBot_big_anim");
+  // 47 characters in 55 bytes.
+  EXPECT_EQ(balloonPopInSprite("Não há nada. Ação, emoção, coração, João, ali!!", false),
+            "spr_balloon_small_anim");
+}

@@ -1,0 +1,105 @@
+#include "support/world_fixture.h"
+
+namespace worldtest {
+
+namespace {
+
+std::string manifest() {
+  std::string m;
+  auto spr = [&](const std::string& n, int frames = 1, int w = 20, int h = 40, int ox = 10, int oy = 40) {
+    m += "sprite " + n + " frames=" + std::to_string(frames) + " w=" + std::to_string(w) +
+         " h=" + std::to_string(h) + " ox=" + std::to_string(ox) + " oy=" + std::to_string(oy) + "\n";
+  };
+  for (const char* b : {"look", "use", "vhs", "talk", "interview", "quest", "joke", "items", "esc",
+                        "help", "taxi"})
+    spr(std::string("spr_button_") + b, 3, 24, 24, 12, 12);
+  for (const char* s : {"spr_bot_idle", "spr_bot_move", "spr_bot_talk", "spr_bot_wave", "spr_bot_wc",
+                        "spr_bot_laugh", "spr_bot_will"})
+    spr(s, 4);
+  for (const char* s : {"spr_bot_juggleStart", "spr_bot_juggleMiddle", "spr_bot_juggleEnd",
+                        "anim_bot_catch", "anim_bot_taxi", "anim_bot_box"})
+    spr(s, 4);
+  spr("anim_bot_open", 24);
+  for (const char* s : {"spr_crowd_one", "spr_crowd_laugh", "spr_crowd_oh", "spr_crowd_uh",
+                        "spr_crowd_murmur", "spr_crowd_clap"})
+    spr(s, 2, 256, 20, 128, 0);
+  for (const char* s : {"spr_verrinIdle", "spr_verrinIdle_hatless", "spr_verrinConv",
+                        "spr_verrinConv_hatless", "spr_verrinThinking", "spr_verrinLaughs",
+                        "spr_verrinCool", "spr_verrinWaking", "spr_verrinRising", "spr_verrinSleeping"})
+    spr(s, 2);
+  for (const char* st : {"balloon", "balloonBot"})
+    for (const char* sz : {"big", "med", "small"})
+      spr(std::string("spr_") + st + "_" + sz + "_anim", 4, 60, 30, 30, 30);
+  for (const char* c : {"breck", "pell", "sevrik", "tavin", "orlo", "tamsk"}) {
+    spr(std::string("spr_") + c + "_idle", 2);
+    spr(std::string("spr_") + c + "_talk", 2);
+  }
+  for (const char* s : {"si_idle", "si_talk", "si_lamp", "si_low", "si_laugh", "si_suprise", "si_phone"})
+    spr(std::string("spr_") + s, 2);
+  spr("spr_object", 3, 20, 20, 10, 20);
+  for (const char* s : {"snd_button", "snd_oh", "snd_uh", "snd_applaud", "snd_tentacles",
+                        "snd_laughOne1", "snd_laughOne2", "snd_laugh1", "snd_laugh2"})
+    m += std::string("sound ") + s + " group=effects len=30\n";
+  return m;
+}
+
+}  // namespace
+
+void WorldFixture::SetUp() {
+  stubs::calls().clear();
+  velsor::resetGlobals();
+  dir.write("manifest.txt", manifest());
+  rt::Engine::Config cfg;
+  cfg.storage = {dir.path(), dir.path()};
+  cfg.backend = &backend;
+  cfg.seed = 7;
+  cfg.firstRoom = "rm_test";
+  engine = std::make_unique<rt::Engine>(cfg);
+  engine->registerRoom({"rm_test", 2048, 384, "", nullptr, nullptr});
+  engine->registerRoom({"set00", 1024, 384, "", nullptr, nullptr});
+  engine->registerRoom({"rm_gafWC", 1024, 384, "", nullptr, nullptr});
+  ASSERT_TRUE(engine->start());
+  mainObj = engine->create<FakeMain>(0, 0);
+  mainObj->persistent = true;
+  velsor::g.mainMenuMode = 0;
+  velsor::g.normalMode = 1;
+}
+
+void WorldFixture::makeActors(double x, double botX) {
+  verrin = engine->create<velsor::Verrin>(x, 250);
+  verrin->persistent = true;
+  verrin->image_xscale = verrin->image_yscale = 2;
+  verrin->sprite_index = rt::sprite("spr_verrinIdle");
+  velsor::g.player = verrin;
+  bot = engine->create<velsor::Bot>(botX, 250);
+}
+
+StandIn* WorldFixture::makeCharacter(const std::string& key, double x, double y) {
+  auto* c = engine->create<StandIn>(x, y);
+  c->name = key;
+  c->anim_idle = rt::sprite("spr_si_idle");
+  c->anim_talk = rt::sprite("spr_si_talk");
+  c->anim_lamp = rt::sprite("spr_si_lamp");
+  c->anim_low = rt::sprite("spr_si_low");
+  c->anim_laugh = rt::sprite("spr_si_laugh");
+  c->anim_suprise = rt::sprite("spr_si_suprise");
+  c->anim_phone = rt::sprite("spr_si_phone");
+  c->image_xscale = c->image_yscale = 2;
+  c->setSprite(c->anim_idle);
+  return c;
+}
+
+StandInObject* WorldFixture::makeObject(const std::string& key, double x, double y) {
+  auto* o = engine->create<StandInObject>(x, y);
+  o->name = key;
+  o->look_string = "look:" + key;
+  o->bad_string = "bad:" + key;
+  o->sprite_index = rt::sprite("spr_object");
+  return o;
+}
+
+std::string WorldFixture::spriteOf(const rt::Instance* i) const {
+  return i && i->sprite_index.valid() ? rt::spriteName(i->sprite_index) : "";
+}
+
+}  // namespace worldtest
