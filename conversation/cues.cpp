@@ -68,10 +68,10 @@ void Crowd::onAlarm(int n) {
         if (sm) snd = pickOf(sm->laughsArray);
       } else if (laughType == "2") {
         setSprite(rt::sprite("spr_crowd_oh"));
-        snd = rt::sound("snd_oh");
+        snd = rt::sound(kCrowdGasp);
       } else if (laughType == "3") {
         setSprite(rt::sprite("spr_crowd_uh"));
-        snd = rt::sound("snd_uh");
+        snd = rt::sound(kCrowdGroan);
       }
       image_speed = 0.264;
       setAlarm(0, 90);

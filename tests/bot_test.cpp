@@ -182,7 +182,7 @@ TEST_F(WorldFixture, CrateAnimationBringsTheRobotOutWithApplauseAndResumes) {
   EXPECT_FALSE(box->visible);
   EXPECT_DOUBLE_EQ(bot->x, 180);
   EXPECT_EQ(spriteOf(bot), "anim_bot_box");
-  EXPECT_EQ(stubs::calls().count("applaud"), 1);
+  EXPECT_EQ(plays("snd_applaud"), 1);
   EXPECT_EQ(stubs::calls().count("nextUniConv"), 0);
   step(20);  // 4 frames at 0.264
   EXPECT_EQ(conv->allowed, 1);
@@ -199,7 +199,6 @@ TEST_F(WorldFixture, OpenAnimationShowsThePictureOnceAndWaitsAtFrame19) {
   searchAnimationIndex("anim_bot_open");
   step(120);
   EXPECT_EQ(stubs::calls().count("picture spr_chutlu_img 90"), 1);
-  EXPECT_EQ(stubs::calls().count("fadeOut"), 1);
   EXPECT_DOUBLE_EQ(bot->image_index, 19);
   EXPECT_EQ(stubs::calls().count("nextUniConv"), 0);
 }

@@ -42,7 +42,7 @@ TEST_F(WorldFixture, ApplauseClaps110ThenGoes30LaterAndSurvivesARoomChange) {
   EXPECT_TRUE(strip()->visible);
   EXPECT_TRUE(strip()->persistent);
   EXPECT_EQ(spriteOf(strip()), "spr_crowd_clap");
-  EXPECT_EQ(stubs::calls().count("applaud"), 1);
+  EXPECT_EQ(plays("snd_applaud"), 1);
   engine->gotoRoom("set00");
   step(109);
   ASSERT_NE(strip(), nullptr);
@@ -58,7 +58,7 @@ TEST_F(WorldFixture, ApplauseClaps110ThenGoes30LaterAndSurvivesARoomChange) {
   };
   engine->create<Moment>(0, 0);
   crowd_applaud();
-  EXPECT_EQ(stubs::calls().count("applaud"), 1);
+  EXPECT_EQ(plays("snd_applaud"), 1);
 }
 
 TEST_F(WorldFixture, TutorialLaughWakesTheDetectiveWhenTheStripGoes) {

@@ -107,6 +107,6 @@ TEST_F(WorldFixture, DoorsStayOpenFor30Or60Frames) {
     EXPECT_DOUBLE_EQ(d->image_index, 0) << c.key;
     rt::instanceDestroy(d);
   }
-  EXPECT_EQ(stubs::calls().count("elevator"), 1);
-  EXPECT_EQ(stubs::calls().count("door"), 3);
+  EXPECT_EQ(plays("snd_elevator"), 1);
+  EXPECT_EQ(plays("snd_doorOpening"), 3);
 }

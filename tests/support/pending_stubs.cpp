@@ -4,7 +4,6 @@
 
 #include "conversation/pending_interfaces.h"
 #include "shell/globals.h"
-#include "shell/sound.h"
 
 #define WEAK __attribute__((weak))
 
@@ -67,20 +66,5 @@ WEAK void makeAnalepse(double, double) { note("analepse"); }
 WEAK void makeWhiteFlash(int which) { note("flash " + std::to_string(which)); }
 WEAK std::string itemLook(const std::string& key) { return "look:" + key; }
 WEAK std::string itemBad(const std::string& key) { return "bad:" + key; }
-
-// The sound cues.
-WEAK SoundManager* soundManager() { return rt::instanceFirst<SoundManager>(); }
-WEAK void play_applaud() {
-  note("applaud");
-  rt::audioPlay(rt::sound("snd_applaud"), 10, false);
-}
-WEAK void play_button() { note("button"); }
-WEAK void play_catch() { note("catch"); }
-WEAK void play_office() { note("office"); }
-WEAK void play_door_open() { note("door"); }
-WEAK void play_elevator() { note("elevator"); }
-WEAK void stop_step() {}
-WEAK void musicFadeOut() { note("fadeOut"); }
-WEAK void musicRestoreGain() { note("restoreGain"); }
 
 }  // namespace velsor

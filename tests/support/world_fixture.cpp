@@ -38,7 +38,8 @@ std::string manifest() {
     spr(std::string("spr_") + s, 2);
   spr("spr_object", 3, 20, 20, 10, 20);
   for (const char* s : {"snd_button", "snd_oh", "snd_uh", "snd_applaud", "snd_tentacles",
-                        "snd_laughOne1", "snd_laughOne2", "snd_laugh1", "snd_laugh2"})
+                        "snd_laughOne1", "snd_laughOne2", "snd_laughs", "snd_laughs2", "snd_catch",
+                        "snd_doorOpening", "snd_elevator", "snd_office"})
     m += std::string("sound ") + s + " group=effects len=30\n";
   return m;
 }
@@ -96,6 +97,12 @@ StandInObject* WorldFixture::makeObject(const std::string& key, double x, double
   o->bad_string = "bad:" + key;
   o->sprite_index = rt::sprite("spr_object");
   return o;
+}
+
+int WorldFixture::plays(const std::string& sound) const {
+  int n = 0;
+  for (const rt::PlayRecord& r : engine->playLog()) n += r.sound == sound;
+  return n;
 }
 
 std::string WorldFixture::spriteOf(const rt::Instance* i) const {

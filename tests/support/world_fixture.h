@@ -63,6 +63,8 @@ struct WorldFixture : ::testing::Test {
   std::string spriteOf(const rt::Instance* i) const;
   int mainTimer(int n) const { return mainObj->alarm[n]; }
   void step(int n = 1) { engine->stepFrames(n); }
+  // How many plays of a sound the audio log holds.
+  int plays(const std::string& sound) const;
 };
 
 }  // namespace worldtest
