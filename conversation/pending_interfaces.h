@@ -14,13 +14,14 @@
 namespace velsor {
 
 // --- The character family ----------------------------------------------------
-class Npc : public rt::Instance {
-  RT_OBJECT(Npc, rt::Instance, "npc")
- public:
+// The partner fields every conversation partner carries (the characters and
+// the robot).
+struct CharacterFields {
+  virtual ~CharacterFields() = default;
   std::string name;
   std::string look_string;
   std::string bad_string;
-  double npc_distance = 60;
+  double npc_distance = 70;
   int clicked = 0;
   int hasQuest = 0;
   int toQuest = 0;
@@ -28,8 +29,15 @@ class Npc : public rt::Instance {
   int toInterview = 0;
   int interviewed = 0;
   int locked = 0;
-  rt::SpriteId anim_idle;
-  rt::SpriteId anim_talk;
+};
+inline CharacterFields* characterFields(rt::Instance* i) {
+  return i ? dynamic_cast<CharacterFields*>(i) : nullptr;
+}
+
+class Npc : public rt::Instance, public CharacterFields {
+  RT_OBJECT(Npc, rt::Instance, "npc")
+ public:
+  rt::SpriteId anim_idle, anim_talk;
   std::vector<std::string> itemsList;
 };
 

@@ -109,31 +109,15 @@ bool vhsButtonShown(const std::string& objectKey) {
 
 namespace {
 
-struct CharFields {
-  std::string* name = nullptr;
-  int* clicked = nullptr;
-  int* hasQuest = nullptr;
-  int* hasInterview = nullptr;
-  int* toInterview = nullptr;
-  int* toQuest = nullptr;
-};
+using CharFields = CharacterFields;
 
-CharFields fieldsOf(rt::Instance* i) {
-  CharFields f;
-  if (!i) return f;
-  if (auto* n = i->is<Npc>() ? static_cast<Npc*>(i) : nullptr) {
-    f = {&n->name, &n->clicked, &n->hasQuest, &n->hasInterview, &n->toInterview, &n->toQuest};
-  } else if (auto* b = i->is<Bot>() ? static_cast<Bot*>(i) : nullptr) {
-    f = {&b->name, &b->clicked, &b->hasQuest, &b->hasInterview, &b->toInterview, &b->toQuest};
-  }
-  return f;
-}
+CharFields* fieldsOf(rt::Instance* i) { return characterFields(i); }
 
 std::string keyOf(rt::Instance* i) {
   if (!i) return "";
   if (i->is<Interact>()) return static_cast<Interact*>(i)->name;
-  CharFields f = fieldsOf(i);
-  return f.name ? *f.name : "";
+  CharFields* f = fieldsOf(i);
+  return f ? f->name : "";
 }
 
 void clickSound(int priority = 1) {
@@ -216,12 +200,12 @@ void show_interact_buttons(rt::Instance* target) {
 }
 
 void show_npc_buttons(rt::Instance* target) {
-  CharFields f = fieldsOf(target);
-  if (!f.name) return;
+  CharFields* f = fieldsOf(target);
+  if (!f) return;
   NpcRingInput in;
-  in.name = *f.name;
-  in.hasInterview = *f.hasInterview;
-  in.hasQuest = *f.hasQuest;
+  in.name = f->name;
+  in.hasInterview = f->hasInterview;
+  in.hasQuest = f->hasQuest;
   if (in.hasInterview == 1)
     in.interviewGreyed = interviewGreyed(g.act, in.name, readyForInterview(target, 0));
   if (in.hasQuest == 1) in.questGreyed = questGreyed(g.act, in.name);
@@ -307,9 +291,7 @@ void ButtonsInteract::press() {
       clickSound();
       clearAllClicked();
       rt::instanceDestroyAll<Baloon>();
-      CharFields f = fieldsOf(g.npcClicked.get());
-      if (f.toInterview) *f.toInterview = 0;
-      if (f.toQuest) *f.toQuest = 0;
+      if (CharFields* f = fieldsOf(g.npcClicked.get())) f->toInterview = f->toQuest = 0;
       walkToCharacter();
       armMain(3, 1);
       break;
@@ -325,8 +307,7 @@ void ButtonsInteract::press() {
       clearAllClicked();
       if (det) det->setAlarm(4, 10);
       rt::instanceDestroyAll<Baloon>();
-      CharFields f = fieldsOf(g.npcClicked.get());
-      if (f.toInterview) *f.toInterview = 1;
+      if (CharFields* f = fieldsOf(g.npcClicked.get())) f->toInterview = 1;
       walkToCharacter();
       armMain(3, 1);
       break;
@@ -340,9 +321,10 @@ void ButtonsInteract::press() {
       }
       clickSound();
       clearAllClicked();
-      CharFields f = fieldsOf(g.npcClicked.get());
-      if (f.toInterview) *f.toInterview = 0;
-      if (f.toQuest) *f.toQuest = 1;
+      if (CharFields* f = fieldsOf(g.npcClicked.get())) {
+        f->toInterview = 0;
+        f->toQuest = 1;
+      }
       walkToCharacter();
       armMain(3, 1);
       break;

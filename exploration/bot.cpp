@@ -42,6 +42,15 @@ Bot* theBot() {
   return b && b->is<Bot>() ? static_cast<Bot*>(b) : nullptr;
 }
 
+std::string botEmptyInventoryLine() {
+  Bot* b = theBot();
+  return b ? b->emptyInventory : std::string();
+}
+
+void botResetIdleCounter() {
+  if (Bot* b = theBot()) b->_idleCounter = 0;
+}
+
 bool botWithDetective() {
   Bot* b = theBot();
   return b && b->visible && b->stay == 0 && g.hasBot == 1;
@@ -52,6 +61,7 @@ bool botWithDetective() {
 void Bot::onCreate() {
   name = "bot";
   npc_distance = g.bot_distance;
+  hasInterview = 1;
   bad_string = itemBad("bot");
   look_string = itemLook("bot");
   helpArray = helpLinesFor(g.language);

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "conversation/pending_interfaces.h"
 #include "runtime/engine.h"
 
 namespace velsor {
@@ -18,22 +19,9 @@ constexpr int kHelpLines = 20;
 // The 20 hints in a language ("EN_us" or "PT").
 std::array<std::string, kHelpLines> helpLinesFor(const std::string& language);
 
-class Bot : public rt::Instance {
+class Bot : public rt::Instance, public CharacterFields {
   RT_OBJECT(Bot, rt::Instance, "bot")
  public:
-  // Character fields.
-  std::string name = "bot";
-  std::string look_string;
-  std::string bad_string;
-  double npc_distance = 60;
-  int clicked = 0;
-  int hasInterview = 1;
-  int interviewed = 0;
-  int hasQuest = 0;
-  int toQuest = 0;
-  int toInterview = 0;
-  int locked = 0;
-  // The robot's own.
   int stay = 0;
   int storyMoving = 0;
   int botPositioning = 0;
@@ -72,6 +60,11 @@ class Bot : public rt::Instance {
 
 // The running robot, or nullptr.
 Bot* theBot();
+
+// The robot's empty-inventory line ("" without a robot).
+std::string botEmptyInventoryLine();
+// The robot's idle counter back to 0 (a floor press does this).
+void botResetIdleCounter();
 
 // Whether the robot walks with the detective: it exists, is visible, does
 // not stay behind and has joined (`hasBot`).
