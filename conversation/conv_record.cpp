@@ -181,7 +181,9 @@ ConvRecord readConvRecord(const DataLines& f, const std::string& key, int number
   if (i >= n) return r;
   r.found = true;
   const size_t recordLine = i;
+  r.firstLine = i;
   for (; i < n; ++i) {
+    r.lastLine = i;
     const std::string& line = f.at(i);
     if (holdsTag(line, "<questions>")) {
       i = loadQuestions(f, i + 1, r);
@@ -198,7 +200,7 @@ ConvRecord readConvRecord(const DataLines& f, const std::string& key, int number
     } else if (holdsTag(line, "<animations>")) {
       i = loadAnimations(f, i + 1, r);
     } else if (holdsTag(line, "<other>")) {
-      loadOther(f, i + 1, r);
+      r.lastLine = loadOther(f, i + 1, r);
       r.closed = true;
       break;
     } else if (i > recordLine && (isConvTag(clean_string(line, 0)) || isBlockTag(line))) {

@@ -60,6 +60,9 @@ struct ConvRecord {
   bool fileRead = false;
   bool found = false;
   bool closed = false;
+  // The lines the record spans in its file (its tag line to the line where
+  // reading stopped).
+  size_t firstLine = 0, lastLine = 0;
 
   // A record the conversation can run: found, closed and holding at least
   // the opener and one line.
