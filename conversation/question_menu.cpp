@@ -15,9 +15,13 @@ namespace {
 constexpr double kMenuDepth = kBalloonDepth - 2;
 constexpr rt::Colour kGrey = 0x808080;
 
-bool pointerIn(double x, double y) {
+// An entry takes the pointer over its drawn text.
+bool pointerIn(double x, double y, const std::string& text, double sep) {
+  rt::setFont(rt::font("fnt_balloon_conv"));
+  const double w = std::min(rt::textWidth(text), kEntryWidth);
+  const double h = std::max(rt::textHeightExt(text, sep, kEntryWidth), sep);
   const double mx = rt::mouseX(), my = rt::mouseY();
-  return mx >= x && mx < x + kEntryWidth && my >= y - 5 && my < y - 5 + kMenuSlot;
+  return mx >= x && mx < x + w && my >= y - 5 && my < y - 5 + h;
 }
 
 bool menuPaused() { return g.pauseMode == 1 || g.curtainPauseMode == 1; }
@@ -93,7 +97,7 @@ void ButtonQuestion::onAlarm(int n) {
   if (n == 0) clickAllowed = 1;
 }
 
-bool ButtonQuestion::pointerOver() const { return pointerIn(x, y); }
+bool ButtonQuestion::pointerOver() const { return pointerIn(x, y, str, 15); }
 
 void ButtonQuestion::onGlobalRelease() {
   if (pointerOver()) chooseQuestion(*this);
@@ -113,7 +117,7 @@ void ConvExit::onCreate() {
   image_speed = 0;
 }
 
-bool ConvExit::pointerOver() const { return pointerIn(x, y); }
+bool ConvExit::pointerOver() const { return pointerIn(x, y, str, 13); }
 
 void ConvExit::onGlobalRelease() {
   if (pointerOver()) leaveMenu();

@@ -57,7 +57,7 @@ constexpr double kMenuLeft = 220;     // anchor x - 220
 constexpr double kMenuTop = 109;      // anchor y - 109 ...
 constexpr double kMenuSlot = 33;      // ... + 33 per slot
 constexpr int kMenuGuardFrames = 5;   // entries take no release before this
-constexpr double kEntryWidth = 440;   // wrap width and hit width of an entry
+constexpr double kEntryWidth = 440;   // wrap width of an entry's text
 
 // Builds one page of the menu from the row keyed `key` (the index of the line
 // whose code opened it), then guards its entries for 5 frames. A key with no
