@@ -67,3 +67,109 @@ TEST(DataCheck, AMissingFileIsReported) {
   const std::vector<std::string> p = checkDataFiles(dir.path());
   EXPECT_TRUE(mentions(p, "qsts/PT/qst2_PT.qvd.gm", "missing or unreadable")) << joined(p);
 }
+
+// --- The game's files through the game's readers ----------------------------------------
+
+#include "conversation/balloons.h"
+#include "conversation/conv_links.h"
+#include "conversation/item_conv.h"
+#include "conversation/item_keys.h"
+#include "conversation/question_menu.h"
+#include "conversation/texts.h"
+#include "conversation/uniconv.h"
+#include "shell/globals.h"
+#include "support/conv_fixture.h"
+
+namespace {
+
+struct GameData : convtest::ConvFixture {
+  void SetUp() override {
+    ConvFixture::SetUp();
+    namespace fs = std::filesystem;
+    const fs::path src = std::string(VELSOR_SOURCE_DIR) + "/assets";
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+      if (!e.is_regular_file() || e.path().extension() != ".gm") continue;
+      const fs::path to = fs::path(dir.path()) / fs::relative(e.path(), src);
+      fs::create_directories(to.parent_path());
+      fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing);
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(GameData, EveryLanguageHasEveryTextAndList) {
+  for (const std::string& lang : dataLanguages()) {
+    g.language = lang;
+    rt::instanceDestroyAll<XmlItems>();
+    engine->step();
+    createItemTextReader();
+    ASSERT_NE(xmlItems(), nullptr);
+    for (const std::string& key : requiredItemTextKeys()) {
+      EXPECT_FALSE(itemLook(key).empty()) << lang << " " << key;
+      EXPECT_FALSE(itemBad(key).empty()) << lang << " " << key;
+    }
+    for (const std::string& key : itemTextKeysOfItems()) {
+      EXPECT_FALSE(itemOver(key).empty()) << lang << " " << key;
+      EXPECT_FALSE(itemDesc(key).empty()) << lang << " " << key;
+    }
+    for (const char* key : {"bot", "phone", "officeLeftDoor"}) EXPECT_FALSE(itemDesc(key).empty()) << key;
+
+    loadMiscConvs();
+    for (const std::string& key : phraseKeys()) EXPECT_GE(phraseList(key)->size(), 4u) << lang << " " << key;
+
+    loadTaxiPhrases();
+    EXPECT_GE(g.taxiPhrases.size(), 16u) << lang;
+    std::string empty, notReady;
+    convLinks().robotPhrases = [&](const std::string& e, const std::string& n) {
+      empty = e;
+      notReady = n;
+    };
+    loadBotPhrases();
+    EXPECT_FALSE(empty.empty());
+    EXPECT_FALSE(notReady.empty());
+    EXPECT_GE(g.jokesMax, 1);
+    EXPECT_EQ(g.jokesMax, static_cast<int>(g.botJokes.size()));
+  }
+}
+
+TEST_F(GameData, GarciasFirstTalkRunsThroughItsMenuInBothLanguages) {
+  for (const std::string& lang : dataLanguages()) {
+    g.language = lang;
+    g.act = 1;
+    g.tutorial = 0;
+    g.convsInds.set("garcia", 1);
+    actors(260, true, 320);
+    g.npcClicked = character("garcia", 150);
+    startUniConv(0, -1);
+    settle();
+    EXPECT_FALSE(convtest::shownText().empty()) << lang;
+    for (int i = 0; i < 5 && !rt::instanceExists<ButtonQuestion>(); ++i) {
+      tap();
+      settle();
+    }
+    ASSERT_TRUE(rt::instanceExists<ButtonQuestion>()) << lang;
+    // The third question leads on to the end.
+    const Baloon* vb = verrinBalloon();
+    engine->tapAt(vb->x - kMenuLeft + 5, vb->y - kMenuTop + 2 * kMenuSlot);
+    for (int i = 0; i < 10 && rt::instanceExists<UniConv>(); ++i) {
+      settle();
+      tap();
+    }
+    EXPECT_FALSE(rt::instanceExists<UniConv>()) << lang;
+    EXPECT_EQ(g.convsInds.get("garcia"), 2) << lang;
+  }
+}
+
+TEST_F(GameData, TheRobotClimbsOutOfItsCrateOnItsCue) {
+  g.act = 1;
+  actors(400, true, 340);
+  g.npcClicked = robot;
+  startUniConv(0, -1);
+  settle();
+  tap();  // line 1's code 6: the crate opens, and the robot speaks when it ends
+  settle();
+  EXPECT_TRUE(npcBalloon()->visible);
+  EXPECT_TRUE(npcBalloon()->robotStyle());
+  EXPECT_EQ(npcBalloon()->str, "Ta-da! Pimbo, detective robot, at your service, boss!");
+}
