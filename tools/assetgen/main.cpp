@@ -129,12 +129,24 @@ class Generator {
     return ec ? fs::file_time_type::min() : mtime(self);
   }
 
-  // True when the output must be (re)written; creates its folder.
-  bool stale(const fs::path& out, fs::file_time_type inputs) {
+  // True when the output must be (re)written: missing, older than its
+  // inputs, or not of the expected size (a truncated or foreign file).
+  // Creates its folder.
+  bool stale(const fs::path& out, fs::file_time_type inputs, uintmax_t expectedBytes = 0, int pngW = 0,
+             int pngH = 0) {
     std::error_code ec;
     fs::create_directories(out.parent_path(), ec);
     if (opt_.force || !fs::exists(out)) return true;
-    return mtime(out) < std::max(newest_, inputs);
+    if (mtime(out) < std::max(newest_, inputs)) return true;
+    if (expectedBytes && fs::file_size(out, ec) != expectedBytes) return true;
+    if (pngW > 0) {
+      unsigned char hdr[24] = {};
+      std::ifstream in(out, std::ios::binary);
+      if (!in.read(reinterpret_cast<char*>(hdr), 24)) return true;
+      auto be = [&](int at) { return int(hdr[at]) << 24 | int(hdr[at + 1]) << 16 | int(hdr[at + 2]) << 8 | int(hdr[at + 3]); };
+      if (hdr[1] != 'P' || be(16) != pngW || be(20) != pngH) return true;
+    }
+    return false;
   }
 
   void done(bool ok, const std::string& what) {
@@ -166,7 +178,7 @@ class Generator {
     const fs::path out = fs::path(opt_.out) / rel;
     const fs::path svg = fs::path(opt_.source) / "art" / (e.name + ".svg");
     const bool drawn = fs::exists(svg);
-    if (!stale(out, drawn ? mtime(svg) : fs::file_time_type::min())) {
+    if (!stale(out, drawn ? mtime(svg) : fs::file_time_type::min(), 0, s.w * s.frames, s.h)) {
       ++stats_.kept;
       return;
     }
@@ -213,11 +225,11 @@ class Generator {
       return;
     }
     const fs::path out = fs::path(opt_.out) / rel;
-    if (!stale(out, fs::file_time_type::min())) {
+    const int len = std::max(1, e.integer("len", 30));
+    if (!stale(out, fs::file_time_type::min(), 44 + uintmax_t(len) * kSamplesPerFrame * 2)) {
       ++stats_.kept;
       return;
     }
-    const int len = std::max(1, e.integer("len", 30));
     auto pcm = e.text("group", "effects") == "music" ? makeTune(e.name, len) : makeEffect(e.name, len);
     done(writeAtomically(out, [&](const std::string& tmp) { return writeWav(tmp, pcm); }), rel);
   }
