@@ -161,7 +161,7 @@ class Generator {
 
   void picture(const Entry& e) {
     SpriteSpec s;
-    s.name = e.name;
+    s.name = e.kind == "strip" ? fs::path(e.name).filename().string() : e.name;
     s.background = e.kind == "background";
     s.frames = std::max(1, s.background ? 1 : e.integer("frames", 1));
     s.w = std::max(1, e.integer("w", 1));
