@@ -62,8 +62,9 @@ TEST(Main, LanguageComesFromTheSettingsOrTheSystem) {
 }
 
 TEST(Main, ADamagedSettingsFileStartsWithDefaults) {
+  static const char kGarbage[] = "\x00\xff\xfe garbage \x01\x02\n\n[[[";
   const std::string cases[] = {
-      std::string("\x00\xff\xfe garbage \x01\x02\n\n[[[", 22),
+      std::string(kGarbage, sizeof kGarbage - 1),
       "[Settings]\nlangu",                       // truncated
       "[Settings\nlanguage=PT\nstandUp=on\n",    // broken section line
       "[Settings]\nlanguage=12\nstandUp=3.5\n",  // wrong types
