@@ -252,11 +252,11 @@ TEST_F(ManifestTest, EveryRoomHasItsBackgroundAtHalfSize) {
 }
 
 // Every asset name written as a string literal in the game's code is in the
-// manifest, as the kind its prefix says. A literal that ends in "_" starts a
-// name built at run time: when it is the base of a per-language name
-// ("spr_interview_bot_" + "EN") both variants must exist, otherwise some listed
-// name must begin with it ("spr_balloon_" + size). Bare prefixes ("bg_" + a
-// room) are covered by the room table above.
+// manifest, as the kind its prefix says. Names built at run time: a base that
+// langSprite completes ("spr_logo_back" + "_EN") or that ends in "_"
+// ("spr_interview_bot_" + "EN") needs both language variants; another literal
+// ending in "_" must begin some listed name ("spr_balloon_" + size). Bare
+// prefixes ("bg_" + a room) are covered by the room table above.
 // Tests and benchmarks use names of their own and are not scanned.
 TEST_F(ManifestTest, EveryNameTheCodeUsesIsListed) {
   const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
@@ -286,7 +286,9 @@ TEST_F(ManifestTest, EveryNameTheCodeUsesIsListed) {
         if (prefixes.count(name) || !std::regex_match(name, assetName)) continue;
         std::string where = fs::relative(entry.path(), kSource).string() + ": \"" + name + "\"";
         std::vector<std::string> names = {name};
-        if (name.back() == '_') {
+        if (!kindOf.count(name) && (kindOf.count(name + "_EN") || kindOf.count(name + "_PT"))) {
+          names = {name + "_EN", name + "_PT"};  // a base for langSprite
+        } else if (name.back() == '_') {
           if (kindOf.count(name + "EN") || kindOf.count(name + "PT")) {
             names = {name + "EN", name + "PT"};
           } else {
