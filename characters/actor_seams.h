@@ -1,23 +1,23 @@
 // Routines the detective, the character family and the item bar call that
 // other parts of the game provide: the button rings and poses, the
-// conversation engine with its balloons and item texts, the robot, and the
-// shell's view test. The signatures are those of the owners' headers; until
-// an owner's code lands, characters/actor_seams_stub.cpp stands in for it
-// (each group there goes when its real routines arrive, and the includes here
-// then switch to the owner's header).
+// conversation engine with its balloons and item texts, and the robot. The
+// signatures are those of the owners' headers; until an owner's code lands,
+// characters/actor_seams_stub.cpp stands in for it (each group there goes
+// when its real routines arrive, and the includes here then switch to the
+// owner's header).
 #pragma once
 
 #include <string>
 
 #include "runtime/object.h"
+#include "shell/seams.h"  // clearButtons
+#include "shell/view.h"   // inside_frame
 
 namespace velsor {
 
 // --- Button rings and poses -------------------------------------------------------
 // Opens the character ring around `target` (the caller has set `npcClicked`).
 void show_npc_buttons(rt::Instance* target);
-// Destroys every ring button, hidden or not.
-void clearButtons();
 // Hides every ring button (they then react to nothing until removed).
 void hideButtons();
 // Every character present back to its resting pose; nothing while no partner
@@ -27,8 +27,6 @@ void npc_idle(const std::string& which);
 // --- The robot ----------------------------------------------------------------------
 // The robot's empty-inventory line (read from the phrase file into the robot).
 std::string botEmptyInventoryLine();
-// The robot's idle counter back to 0 (a floor press does this).
-void botResetIdleCounter();
 
 // --- Conversations, balloons and item texts ------------------------------------------
 // Starts a conversation with `npcClicked` as partner: `quest` 1 reads the
@@ -51,9 +49,5 @@ std::string itemLook(const std::string& key);
 std::string itemBad(const std::string& key);
 std::string itemDesc(const std::string& key);
 std::string itemOver(const std::string& key);
-
-// --- Shell ----------------------------------------------------------------------------
-// True when x lies strictly inside the view less the `frameValue` margin.
-bool inside_frame(double x);
 
 }  // namespace velsor

@@ -7,7 +7,6 @@
 #include "characters/actor_seams.h"
 #include "runtime/engine.h"
 #include "shell/globals.h"
-#include "shell/sound.h"
 
 namespace velsor {
 
@@ -41,9 +40,6 @@ class PendingArrow : public rt::Instance {
 
 // --- Button rings and poses (world) ------------------------------------------------
 void show_npc_buttons(rt::Instance*) {}
-void clearButtons() {
-  forEachNamed("buttons_interact", [](rt::Instance& b) { rt::instanceDestroy(&b); });
-}
 void hideButtons() {
   forEachNamed("buttons_interact", [](rt::Instance& b) { b.visible = false; });
 }
@@ -51,7 +47,6 @@ void npc_idle(const std::string&) {}
 
 // --- The robot (world) ----------------------------------------------------------------
 std::string botEmptyInventoryLine() { return ""; }
-void botResetIdleCounter() {}
 
 // --- Conversations, balloons and item texts (conv) -------------------------------------
 void startUniConv(int, int) {}
@@ -75,27 +70,5 @@ std::string itemLook(const std::string&) { return ""; }
 std::string itemBad(const std::string&) { return ""; }
 std::string itemDesc(const std::string&) { return ""; }
 std::string itemOver(const std::string&) { return ""; }
-
-// --- Shell: the view (shellspine) -------------------------------------------------------
-bool inside_frame(double x) {
-  const rt::View& v = rt::view();
-  return x > v.x + g.frameValue && x < v.x + v.w - g.frameValue;
-}
-
-// --- Shell: sound (soundrc4) -------------------------------------------------------------
-void SoundManager::onCreate() {}
-SoundManager* soundManager() {
-  return rt::Engine::currentOrNull() ? rt::instanceFirst<SoundManager>() : nullptr;
-}
-void stop_step() {
-  if (!rt::Engine::currentOrNull()) return;
-  if (rt::Instance* detective = g.player.get()) detective->setAlarm(4, -1);
-  if (SoundManager* m = soundManager()) m->_stepsPlaying = 0;
-  rt::audioStop(rt::sound("snd_step"));
-}
-void play_sound(const std::string& sound, int priority, bool loop) {
-  if (!rt::Engine::currentOrNull()) return;
-  rt::audioPlay(rt::sound(sound), priority, loop);
-}
 
 }  // namespace velsor

@@ -21,12 +21,14 @@
 #include <vector>
 
 #include "runtime/engine.h"
+#include "shell/actors.h"
 
 namespace velsor {
 
 // The fields every conversation partner carries (the members and the robot).
-struct CharacterFields {
-  virtual ~CharacterFields() = default;
+// Through it the shell also sees the partner's key.
+struct CharacterFields : ShellActor {
+  std::string characterKey() const override { return name; }
   std::string name;         // the character key: conversation indices, data-file tags, item texts
   std::string look_string;  // what a look shows (`items_look` at `name`)
   std::string bad_string;   // the detective's own remark while the robot is away (`items_bad`)

@@ -192,7 +192,7 @@ void Verrin::floorPress() {
   g.interactAllowed = 1;
   g.objClicked.reset();
   _idleCounter = 0;
-  botResetIdleCounter();
+  if (ShellActor* bot = shellActor(g.bot.get())) bot->resetIdleCounter();
   if (shining == 1) endShine();
   if (g.playerAllowMove == 1) {
     g.mouseXpos = mx;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "runtime/engine.h"
+#include "shell/actors.h"
 
 namespace velsor {
 
@@ -33,7 +34,7 @@ constexpr double kArrivalDistance = 4.22; // he has arrived within this
 constexpr int kLensHoldFrames = 30;       // the lens opens on the frame after this many
 constexpr int kLongIdleFrames = 600;
 
-class Verrin : public rt::Instance {
+class Verrin : public rt::Instance, public ShellActor {
   RT_OBJECT(Verrin, rt::Instance, "verrin")
  public:
   std::string name = "verrin";
@@ -54,6 +55,10 @@ class Verrin : public rt::Instance {
   void onKeyRelease(rt::Key k) override;
   void onStep() override;
   void onAnimationEnd() override;
+
+  std::string characterKey() const override { return name; }
+  void resetIdleCounter() override { _idleCounter = 0; }
+  bool walkingToTaxi() const override { return walkToTaxi == 1; }
 
   // Hands over to the target of the walk under way (also run by the lens
   // when it opens, which ends a walk at once).
