@@ -20,6 +20,7 @@
 #include "runtime/headless.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
+#include "support/game_boot.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -991,6 +992,37 @@ TEST_F(ItemBarTest, ClosingAPageKeepsTheDrawerAndTheHoverLabelInAnInterview) {
   EXPECT_FALSE(label->visible);
   EXPECT_EQ(g.itemsMenuMode, 0);
   EXPECT_EQ(g.playerAllowMove, 1);
+}
+
+// --- In the real game ----------------------------------------------------------------------------
+
+TEST(ActorsInTheGame, TheDetectiveWalksByTapsAndKeysInAGameRoom) {
+  testsupport::GameBoot boot(testsupport::windowOf(1280, 720));
+  ASSERT_TRUE(boot.started());
+  auto* v = boot.engine().create<Verrin>(560, 164);
+  g.player = v;
+  v->_idleCounter = 321;
+  boot.enterGameRoom("set01");
+  ASSERT_EQ(g.player.get(), v) << "the detective survives the room change";
+  EXPECT_LE(v->_idleCounter, 1) << "the room set-up restarts his idle count";
+  g.normalMode = 1;
+  v->xMin = 100;
+  v->xMax = 900;
+  const rt::View& view = rt::view();
+  const double target = v->x < view.x + view.w / 2 ? v->x + 120 : v->x - 120;
+  boot.engine().tapAt(target, 340);
+  ASSERT_GT(boot.stepUntil([] { return g.playerMove == 0; }, 200), 0);
+  EXPECT_LE(std::abs(v->x - target), 4.22);
+  const double x0 = v->x;
+  boot.engine().keyDown(rt::Key::Left);
+  boot.step(5);
+  boot.engine().keyUp(rt::Key::Left);
+  boot.step();
+  // The floor walk's flag outlives its arrival, so the first key frame only
+  // clears it; the four after it step.
+  EXPECT_EQ(v->x, x0 - 16);
+  EXPECT_EQ(g.playerMove, 0);
+  EXPECT_TRUE(boot.engine().assets().missing().empty());
 }
 
 }  // namespace
