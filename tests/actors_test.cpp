@@ -14,6 +14,7 @@
 #include "characters/by_name.h"
 #include "characters/inventory.h"
 #include "characters/npc.h"
+#include "characters/shadows.h"
 #include "conversation/interact.h"
 #include "exploration/verrin.h"
 #include "runtime/engine.h"
@@ -705,6 +706,60 @@ TEST_F(ActorsTest, ACharacterLeavesWithTheRoomAndTakesItsShadow) {
   EXPECT_FALSE(goesRef);
   EXPECT_FALSE(shadowRef);
   EXPECT_TRUE(g.player) << "the detective survives room changes";
+}
+
+TEST_F(ActorsTest, ShadowsKeepToTheirOwnersByTheirRules) {
+  auto* love = engine->create<Witness>(300, 172);
+  auto* ls = velsor::makeShadow<velsor::LoveShadow>(*love);
+  EXPECT_EQ(ls->y, 172 + 160);
+  EXPECT_EQ(ls->depth, love->depth + 1);
+  love->x = 320;
+  engine->step();
+  EXPECT_FALSE(ls->visible) << "hidden until vilaLobosSpoken1, also while Love shows";
+  EXPECT_EQ(ls->x, 315);
+  g.vilaLobosSpoken1 = 1;
+  engine->step();
+  EXPECT_TRUE(ls->visible);
+  love->visible = false;
+  engine->step();
+  EXPECT_FALSE(ls->visible);
+
+  auto* maria = engine->create<Witness>(400, 210);
+  auto* ms = velsor::makeShadow<velsor::MariaShadow>(*maria);
+  EXPECT_EQ(ms->x, 378);
+  maria->image_xscale = -1;
+  engine->step();
+  EXPECT_EQ(ms->x, 422);
+
+  auto* kid = engine->create<Witness>(200, 247);
+  auto* ks = velsor::makeShadow<velsor::KidShadow>(*kid);
+  kid->visible = false;
+  kid->x = 150;
+  engine->step();
+  EXPECT_FALSE(ks->visible);
+  EXPECT_EQ(ks->x, 200) << "a hidden kid leaves his shadow where it was";
+}
+
+TEST_F(ActorsTest, AnInterviewedSuspectsShadowComesBackWithIt) {
+  auto* manuel = engine->create<Witness>(300, 212);
+  auto* ms = velsor::makeShadow<velsor::ManuelShadow>(*manuel);
+  auto* stuart = engine->create<Witness>(500, 195);
+  auto* ss = velsor::makeShadow<velsor::StuartShadow>(*stuart);
+  rt::Ref<> manuelShadow(ms), stuartShadow(ss);
+  manuel->persistent = true;  // on his way to the interview room
+  manuel->visible = false;
+  rt::gotoRoom("rm_otherRoom");
+  engine->step();
+  EXPECT_TRUE(manuelShadow);
+  EXPECT_FALSE(ms->visible);
+  EXPECT_FALSE(stuartShadow);
+  manuel->setAlarm(velsor::kAfterInterview, 1);
+  engine->step();
+  EXPECT_TRUE(ms->visible);
+  EXPECT_FALSE(manuel->persistent);
+  rt::gotoRoom("rm_testRoom");
+  engine->step();
+  EXPECT_FALSE(manuelShadow) << "gone with its owner once the owner belongs to a room again";
 }
 
 TEST_F(ActorsTest, AScriptedWalkEndsWithinTheMarginOfItsEndPoint) {
