@@ -301,6 +301,16 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({InputEvent::Quit, 0, 0, Key::None});
         // A resize needs nothing here: the window size is read when asked.
         break;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture went with the device; they load again when drawn.
+        flushTextures();
+        for (auto& kv : runtime_)
+          if (kv.second.tex) SDL_DestroyTexture(kv.second.tex);
+        runtime_.clear();
+        if (surface_) SDL_DestroyTexture(surface_);
+        surface_ = nullptr;
+        surfW_ = surfH_ = 0;
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
