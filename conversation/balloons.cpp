@@ -1,5 +1,9 @@
 #include "conversation/balloons.h"
 
+#include <algorithm>
+
+#include "characters/actor_seams.h"
+
 #include "conversation/question_menu.h"
 #include "conversation/uniconv.h"
 #include "runtime/text.h"
@@ -206,6 +210,22 @@ void checkNPCBalloon(rt::Instance* speaker) {
   if (!speaker) speaker = g.npcClicked.get();
   Baloon* b = npcBalloon();
   if (b && speaker) fitBalloon(*b, tail(), speaker->x);
+}
+
+rt::Instance* showRobotBalloon(double x, double y, const std::string& text) {
+  Baloon* b = makeBalloon(x, y);
+  makeArrow(x, y)->image_index = 1;
+  b->show(text, true);
+  return b;
+}
+
+void retextRobotBalloon(rt::Instance* balloon, double x, double y, const std::string& text, int fromFrame) {
+  if (!balloon || !balloon->is<Baloon>()) return;
+  Baloon* b = static_cast<Baloon*>(balloon);
+  b->x = x;
+  b->y = y;
+  b->show(text, true);
+  b->image_index = std::clamp(fromFrame, 0, std::max(0, b->imageNumber() - 1));
 }
 
 void destroyBalloons() {

@@ -1,8 +1,14 @@
 #include "conversation/conv_links.h"
 
+#include "characters/actor_seams.h"
+#include "characters/npc.h"
+#include "conversation/interact.h"
 #include "conversation/uniconv.h"
+#include "exploration/verrin.h"
 #include "runtime/engine.h"
 #include "runtime/system.h"
+#include "shell/globals.h"
+#include "shell/seams.h"
 
 namespace velsor {
 
@@ -10,18 +16,32 @@ namespace {
 
 ConvLinks defaults() {
   ConvLinks l;
-  l.nameOf = [](rt::Instance&) -> std::string* { return nullptr; };
-  l.detectivePhoning = [] { return false; };
-  l.objectTurns = [](rt::Instance&) { return true; };
-  l.talkPose = [](rt::Instance&) {};
-  l.idleAll = [] {};
+  l.nameOf = [](rt::Instance& i) -> std::string* {
+    if (CharacterFields* c = characterFields(&i)) return &c->name;
+    if (i.is<Interact>()) return &static_cast<Interact&>(i).name;
+    return nullptr;
+  };
+  l.detectivePhoning = [] {
+    rt::Instance* p = g.player.get();
+    return p && p->is<Verrin>() && static_cast<Verrin*>(p)->phoning == 1;
+  };
+  l.objectTurns = [](rt::Instance& i) { return !i.is<Interact>() || static_cast<Interact&>(i).turnAllowed == 1; };
+  l.talkPose = [](rt::Instance& i) {
+    if (i.is<Npc>() && static_cast<Npc&>(i).anim_talk.valid()) i.setSprite(static_cast<Npc&>(i).anim_talk);
+  };
+  l.idleAll = [] { npc_idle("all"); };
   l.lampPose = [](rt::Instance&) {};
   l.robotRests = [](rt::Instance&) {};
   l.stepAside = [] { startUniConv_phase2(); };
   l.crowdCues = [](int) {};
   l.animationCue = [](int line) { playCueAtOnce(line); };
-  l.clearButtons = [] {};
-  l.clearClicked = [] {};
+  l.clearButtons = [] { clearButtons(); };
+  l.clearClicked = [] {
+    for (rt::Instance* i : rt::Engine::get().allInstances()) {
+      if (CharacterFields* c = characterFields(i)) c->clicked = 0;
+      if (i->is<Interact>()) static_cast<Interact*>(i)->clicked = 0;
+    }
+  };
   l.taxiMenu = [] {};
   l.officeExitTaxi = [] {};
   l.interviewOpens = [](rt::Instance&) {};

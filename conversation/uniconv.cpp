@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "characters/npc.h"
 #include "conversation/balloons.h"
 #include "conversation/conv_links.h"
 #include "conversation/question_menu.h"
@@ -121,6 +122,16 @@ void loadConv(const std::string& key, int number, int quest, int questNumber) {
   DataLines f;
   for (int t = 0; t < kOpenTries && !f.ok; ++t) f = readDataLines(path);
   static_cast<ConvRecord&>(*u) = readConvRecord(f, src.key, src.number);
+  // The partner carries the question data of the record it talks in.
+  rt::Instance* partner = g.npcClicked.get();
+  if (partner && partner->is<Npc>()) {
+    Npc& n = static_cast<Npc&>(*partner);
+    n.npc_questions = u->questions.npc_questions;
+    n.answer_to_question = u->questions.answer_to_question;
+    n.question_to_answer = u->questions.question_to_answer;
+    n.matrixWidth = u->questions.matrixWidth;
+    n.matrixHeight = u->questions.matrixHeight;
+  }
 }
 
 // --- Start ------------------------------------------------------------------------------------

@@ -28,7 +28,6 @@ void taxiArrives() {}
 void spawnStreetCar(int, double, bool) {}
 void spawnTram(int, bool) {}
 
-void createItemTextReader() {}
 void createAchievementsManager() {}
 
 }  // namespace velsor
