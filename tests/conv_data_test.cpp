@@ -1,11 +1,21 @@
 // The data checker over the game's own data files, and over a copy of them
-// with deliberate faults.
+// with deliberate faults; and the game's files read by the game's readers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "characters/npc.h"
+#include "conversation/balloons.h"
+#include "conversation/conv_links.h"
 #include "conversation/data_check.h"
+#include "conversation/item_conv.h"
+#include "conversation/item_keys.h"
+#include "conversation/question_menu.h"
+#include "conversation/texts.h"
+#include "conversation/uniconv.h"
+#include "shell/globals.h"
+#include "support/conv_fixture.h"
 #include "support/temp_dir.h"
 
 using namespace velsor;
@@ -69,16 +79,6 @@ TEST(DataCheck, AMissingFileIsReported) {
 }
 
 // --- The game's files through the game's readers ----------------------------------------
-
-#include "conversation/balloons.h"
-#include "conversation/conv_links.h"
-#include "conversation/item_conv.h"
-#include "conversation/item_keys.h"
-#include "conversation/question_menu.h"
-#include "conversation/texts.h"
-#include "conversation/uniconv.h"
-#include "shell/globals.h"
-#include "support/conv_fixture.h"
 
 namespace {
 
@@ -172,4 +172,42 @@ TEST_F(GameData, TheRobotClimbsOutOfItsCrateOnItsCue) {
   EXPECT_TRUE(npcBalloon()->visible);
   EXPECT_TRUE(npcBalloon()->robotStyle());
   EXPECT_EQ(npcBalloon()->str, "Ta-da! Pimbo, detective robot, at your service, boss!");
+}
+
+TEST_F(GameData, ARealCharacterTalksOnArrivalAndRunsItsHookAfterwards) {
+  resetConvLinks();  // the links' own defaults know the character family
+  g.act = 1;
+  g.tutorial = 0;
+  createItemTextReader();
+  actors(260, true, 320);
+  auto* garcia = engine->create<Npc>(150, 180);
+  garcia->name = "garcia";
+  garcia->readTexts();
+  EXPECT_EQ(garcia->look_string, "Inspector Garcia. Best moustache in the force, worst coffee in the city.");
+  garcia->clicked = 1;
+  g.npcClicked = garcia;
+  garcia->setAlarm(kTalkOnArrival, 1);
+  engine->step();
+  ASSERT_TRUE(rt::instanceExists<UniConv>());
+  EXPECT_EQ(garcia->clicked, 1);
+  for (int i = 0; i < 5 && !rt::instanceExists<ButtonQuestion>(); ++i) {
+    settle();
+    tap();
+  }
+  settle();
+  EXPECT_EQ(garcia->matrixHeight, 5);  // the partner carries the record's question data
+  EXPECT_EQ(garcia->npc_questions.size(), 4u);
+  const Baloon* vb = verrinBalloon();
+  engine->tapAt(vb->x - kMenuLeft + 5, vb->y - kMenuTop + 2 * kMenuSlot);
+  for (int i = 0; i < 10 && rt::instanceExists<UniConv>(); ++i) {
+    settle();
+    tap();
+  }
+  EXPECT_FALSE(rt::instanceExists<UniConv>());
+  EXPECT_TRUE(g.npcClicked == garcia);  // the end codes leave the partner for its hook
+  engine->stepFrames(7);
+  EXPECT_TRUE(g.npcClicked.empty());  // its after-talk hook ran
+  EXPECT_EQ(g.convsInds.get("garcia"), 2);
+  endConv();
+  EXPECT_EQ(garcia->clicked, 0);
 }
