@@ -1,8 +1,11 @@
 // What the conversation engine asks of the rest of the game: the characters'
 // keys and poses, the robot's step-aside, the show's cues, the button rings
-// and the taxi menu. Each link has a default that keeps a conversation
-// running on its own (no pose changes, no cues played); the game replaces
-// them at start-up with the real routines, and tests with stand-ins.
+// and the taxi menu. The defaults use what the engine can reach itself (the
+// character family's and the interactables' fields, the detective, the ring
+// removal); where the owner's routine lives elsewhere the default keeps a
+// conversation running on its own (no special poses, cues that play nothing
+// and hand back at once). The game points these at the real routines at
+// start-up; tests point them at stand-ins.
 #pragma once
 
 #include <functional>
