@@ -1,7 +1,7 @@
 // npc_talk and npc_idle, with the characters whose poses have exceptions.
 #include "characters/poses.h"
 
-#include "conversation/pending_interfaces.h"
+#include "characters/npc.h"
 #include "shell/globals.h"
 
 namespace velsor {
@@ -77,6 +77,11 @@ void npc_talk(rt::Instance* c) {
              k == "vilaLobos" || k == "maria" || k == "antonio" || k == "toze" || k == "toze1") {
     show(n, n.anim_talk);
   }
+}
+
+void npc_lampPose(rt::Instance* c) {
+  if (!c || !c->is<Npc>()) return;
+  if (CharacterPoses* p = posesOf(c)) show(*static_cast<Npc*>(c), p->anim_lamp);
 }
 
 void npc_idle(const std::string& which) {

@@ -21,6 +21,9 @@ struct CharacterPoses {
 
 // The talking pose of one character, chosen by its key.
 void npc_talk(rt::Instance* character);
+// Brian's lamp pose (`anim_lamp`), shown when a talk with him opens in his
+// room; nothing for a character without one.
+void npc_lampPose(rt::Instance* character);
 // Every character present back to its resting pose; nothing while no
 // partner is set (`npcClicked` -1). "all" is the only argument passed.
 void npc_idle(const std::string& which = "all");

@@ -2,10 +2,15 @@
 // out the effects and start the conversation.
 #include <initializer_list>
 
+#include "characters/inventory.h"
+#include "characters/npc.h"
 #include "characters/poses.h"
 #include "characters/selectors.h"
-#include "conversation/pending_interfaces.h"
+#include "conversation/item_conv.h"
+#include "conversation/uniconv.h"
 #include "conversation/world_scene.h"
+#include "conversation/world_seams.h"
+#include "exploration/verrin.h"
 #include "runtime/files.h"
 #include "shell/globals.h"
 
@@ -39,13 +44,8 @@ void switchStandUpOn() {
 
 // Tony's stand: the detective steps out and is seen again.
 void endShine() {
-  rt::Instance* p = g.player.get();
-  if (!p || !p->is<Verrin>()) return;
-  auto* v = static_cast<Verrin*>(p);
-  if (v->shining == 1) {
-    v->shining = 0;
-    v->visible = true;
-  }
+  Verrin* v = detective();
+  if (v && v->shining == 1) v->endShine();
 }
 
 }  // namespace

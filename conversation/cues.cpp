@@ -1,12 +1,16 @@
 // The audience strip, the crowd cues and the animation cues.
 #include "conversation/cues.h"
 
+#include "characters/npc.h"
 #include "characters/poses.h"
-#include "conversation/pending_interfaces.h"
+#include "conversation/uniconv.h"
 #include "conversation/world_scene.h"
+#include "conversation/world_seams.h"
 #include "exploration/bot.h"
+#include "exploration/verrin.h"
 #include "runtime/text.h"
 #include "shell/globals.h"
+#include "shell/seams.h"
 #include "shell/sound.h"
 
 namespace velsor {
@@ -27,11 +31,6 @@ rt::SoundId pickOf(const std::vector<rt::SoundId>& table) {
 
 void hideBalloon(rt::Ref<>& r) {
   if (rt::Instance* b = r.get()) b->visible = false;
-}
-
-Verrin* detective() {
-  rt::Instance* p = g.player.get();
-  return p && p->is<Verrin>() ? static_cast<Verrin*>(p) : nullptr;
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ void Crowd::onAlarm(int n) {
     case 0:
       setSprite(rt::sprite("spr_crowd_murmur"));
       hide = 1;
-      scene::armLaterTimer(*this, 0, 1, 30);
+      setAlarm(1, 30);
       break;
     case 1:
       if (g.tutorial == 1 && rt::roomName() == "set00" && g.hasBot == 0)
@@ -212,9 +211,9 @@ void searchAnimationIndex(const std::string& name) {
   } else if (name == "anim_analepse") {
     hideBalloon(g.verrin_baloon);
     hideBalloon(g.npc_baloon);
-    makeAnalepse(scene::viewCentreX(), rt::roomHeight() / 2.0);
     holdGate();
     g.nextLineAnim = 1;
+    makeAnalepse(scene::viewCentreX(), rt::roomHeight() / 2.0);
   } else if (name == "anim_noLamp") {
     g.nextLineAnim = 2;
     if (rt::Instance* b = findCharacter("brian")) {

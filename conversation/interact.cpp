@@ -1,12 +1,16 @@
 // What every clickable scene object does by itself: selection by a release
 // (which opens the object ring), the pressed highlight, the door-opening
 // timer 4 and the reset timer 5. The use action (timer 0) is each member's.
-#include "conversation/pending_interfaces.h"
+#include "conversation/interact.h"
+
+#include "characters/npc.h"
 #include "conversation/rings.h"
 #include "conversation/world_scene.h"
 #include "exploration/bot.h"
 #include "shell/globals.h"
+#include "shell/seams.h"
 #include "shell/sound.h"
+#include "shell/view.h"
 
 namespace velsor {
 
@@ -18,11 +22,11 @@ bool selectable(const Interact& o) {
          g.conversationMode == 0 && g.itemsMenuMode == 0 && o.visible;
 }
 
-void clearInteractClicked() {
+}  // namespace
+
+void clearInteractableMarks() {
   for (Interact* o : rt::instances<Interact>()) o->clicked = 0;
 }
-
-}  // namespace
 
 void Interact::onCreate() {
   image_index = 0;
@@ -55,12 +59,12 @@ void Interact::onRelease() {
     g.objClicked = this;
     g.npcClicked.reset();
     if (clicked == 0) {
-      clearInteractClicked();
+      clearInteractableMarks();
       show_interact_buttons(this);
       clicked = 1;
       if (static_cast<int>(image_index) != 2) image_index = 0;
     } else {
-      clearInteractClicked();
+      clearInteractableMarks();
       g.objClicked.reset();
     }
   } else {
@@ -79,23 +83,23 @@ void Interact::onStep() {
 
 void Interact::onAlarm(int n) {
   switch (n) {
-    case 1:
+    case kInteractAfterConv:
       g.objClicked.reset();
       break;
-    case 4:
+    case kInteractOpen:
       if (name == "door_elevator") {
         play_elevator();
         image_index = 2;
-        scene::armLaterTimer(*this, 4, 5, 60);
+        setAlarm(kInteractReset, 60);
       } else {
         play_door_open();
         image_index = 2;
-        scene::armLaterTimer(*this, 4, 5, name == "officeDoorLeft" && g.act == 1 ? 60 : 30);
+        setAlarm(kInteractReset, name == "officeDoorLeft" && g.act == 1 ? 60 : 30);
       }
       g.objClicked.reset();
       g.interactAllowed = 1;
       break;
-    case 5:
+    case kInteractReset:
       visible = true;
       image_index = 0;
       break;

@@ -3,28 +3,24 @@
 
 #include <algorithm>
 
+#include "characters/npc.h"
+#include "conversation/balloons.h"
 #include "conversation/cues.h"
-#include "conversation/pending_interfaces.h"
+#include "conversation/interact.h"
 #include "conversation/world_scene.h"
 #include "exploration/bot.h"
-#include "runtime/text.h"
+#include "exploration/verrin.h"
 #include "shell/globals.h"
 
 namespace velsor {
 
 namespace {
 
-Verrin* detective() {
-  rt::Instance* p = g.player.get();
-  return p && p->is<Verrin>() ? static_cast<Verrin*>(p) : nullptr;
-}
-
 const std::string& lookOf(rt::Instance* t) {
   static const std::string none;
   if (!t) return none;
   if (t->is<Interact>()) return static_cast<Interact*>(t)->look_string;
-  if (t->is<Npc>()) return static_cast<Npc*>(t)->look_string;
-  if (t->is<Bot>()) return static_cast<Bot*>(t)->look_string;
+  if (CharacterFields* f = characterFields(t)) return f->look_string;
   return none;
 }
 
@@ -32,8 +28,7 @@ const std::string& badOf(rt::Instance* t) {
   static const std::string none;
   if (!t) return none;
   if (t->is<Interact>()) return static_cast<Interact*>(t)->bad_string;
-  if (t->is<Npc>()) return static_cast<Npc*>(t)->bad_string;
-  if (t->is<Bot>()) return static_cast<Bot*>(t)->bad_string;
+  if (CharacterFields* f = characterFields(t)) return f->bad_string;
   return none;
 }
 
@@ -63,24 +58,17 @@ Baloon* showMessage(const std::string& text, bool robotStyle) {
     x = p->x;
     y = p->y;
   }
-  auto* tail = rt::instanceCreate<Arrow>(x, y - 36);
+  Arrow* tail = makeArrow(x, y - kBalloonLift);
   tail->image_index = robotStyle ? 1 : 0;
-  g.arrow = tail;
-  auto* b = rt::instanceCreate<Baloon>(x, y - 36);
-  b->str = text;
-  b->visible = true;
-  b->image_index = robotStyle ? 1 : 0;
-  b->setSprite(rt::sprite(balloonPopInSprite(text, robotStyle)));
-  b->image_speed = 0.52;
+  Baloon* b = makeBalloon(x, y - kBalloonLift);
+  b->show(text, robotStyle);
   return b;
 }
 
 }  // namespace
 
 std::string balloonPopInSprite(const std::string& text, bool robotStyle) {
-  const size_t n = rt::utf8Length(text);
-  const char* size = n > 105 ? "big" : n < 50 ? "small" : "med";
-  return std::string(robotStyle ? "spr_balloonBot_" : "spr_balloon_") + size + "_anim";
+  return popInSprite(balloonSizeFor(text), robotStyle);
 }
 
 LookText lookTextFor(bool targetIsObject, const std::string& key, bool botWith, int act) {
@@ -184,12 +172,7 @@ void show_help() {
   scene::arm("main", 1, 10);
   const std::string text = getHelp();
   Verrin* v = detective();
-  if (v && v->shining == 1) {
-    for (Npc* n : rt::instances<Npc>())
-      if (n->name == "tony" && n->anim_idle.valid()) n->setSprite(n->anim_idle);
-    v->visible = true;
-    v->shining = 0;
-  }
+  if (v && v->shining == 1) v->endShine();
   robotTalks();
   showMessage(text, true);
 }

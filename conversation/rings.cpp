@@ -3,11 +3,18 @@
 
 #include <cmath>
 
+#include "characters/inventory.h"
+#include "characters/npc.h"
+#include "conversation/balloons.h"
+#include "conversation/interact.h"
 #include "conversation/messages.h"
-#include "conversation/pending_interfaces.h"
+#include "conversation/uniconv.h"
 #include "conversation/world_scene.h"
+#include "conversation/world_seams.h"
 #include "exploration/bot.h"
+#include "exploration/verrin.h"
 #include "shell/globals.h"
+#include "shell/seams.h"
 #include "shell/sound.h"
 
 namespace velsor {
@@ -113,7 +120,7 @@ using CharFields = CharacterFields;
 
 CharFields* fieldsOf(rt::Instance* i) { return characterFields(i); }
 
-std::string keyOf(rt::Instance* i) {
+std::string targetKey(rt::Instance* i) {
   if (!i) return "";
   if (i->is<Interact>()) return static_cast<Interact*>(i)->name;
   CharFields* f = fieldsOf(i);
@@ -140,29 +147,19 @@ void walkToObject() {
   g.playerAllowMove = 1;
 }
 
-void clearInteractClicked() {
-  for (Interact* o : rt::instances<Interact>()) o->clicked = 0;
-}
-
 // Tony goes back to his idle pose and the detective steps out of the
 // shoe-shine stand.
 void endShoeShine() {
-  Verrin* v = g.player.get() && g.player->is<Verrin>() ? static_cast<Verrin*>(g.player.get()) : nullptr;
-  if (!v || v->shining != 1) return;
-  for (Npc* n : rt::instances<Npc>())
-    if (n->name == "tony" && n->anim_idle.valid()) n->setSprite(n->anim_idle);
-  v->visible = true;
-  v->shining = 0;
+  Verrin* v = detective();
+  if (v && v->shining == 1) v->endShine();
 }
-
-void armMain(int n, int frames) { scene::arm("main", n, frames); }
 
 void createRing(const std::vector<RingSlot>& slots) {
   for (const RingSlot& s : slots) {
     auto* b = rt::instanceCreate<ButtonsInteract>(s.x, s.y);
     b->kind = s.kind;
     b->greyed = s.greyed ? 1 : 0;
-    b->sprite_index = rt::sprite(ringButtonSprite(s.kind));
+    b->sprite_index = rt::sprite(langSprite(ringButtonSprite(s.kind)));
     b->image_index = b->greyed ? 2 : 0;
   }
 }
@@ -170,24 +167,24 @@ void createRing(const std::vector<RingSlot>& slots) {
 }  // namespace
 
 void clearAllClicked() {
-  clearInteractClicked();
+  clearInteractableMarks();
   for (Npc* n : rt::instances<Npc>()) n->clicked = 0;
   if (Bot* b = theBot()) b->clicked = 0;
 }
 
 const char* ringButtonSprite(RingButton k) {
   switch (k) {
-    case RingButton::Look: return "spr_button_look";
-    case RingButton::Use: return "spr_button_use";
-    case RingButton::Vhs: return "spr_button_vhs";
-    case RingButton::Talk: return "spr_button_talk";
-    case RingButton::Interview: return "spr_button_interview";
-    case RingButton::Quest: return "spr_button_quest";
-    case RingButton::Joke: return "spr_button_joke";
-    case RingButton::Items: return "spr_button_items";
-    case RingButton::Esc: return "spr_button_esc";
-    case RingButton::Help: return "spr_button_help";
-    case RingButton::Taxi: return "spr_button_taxi";
+    case RingButton::Look: return "spr_btn_look";
+    case RingButton::Use: return "spr_btn_use";
+    case RingButton::Vhs: return "spr_btn_vhs";
+    case RingButton::Talk: return "spr_btn_talk";
+    case RingButton::Interview: return "spr_btn_interview";
+    case RingButton::Quest: return "spr_btn_quest";
+    case RingButton::Joke: return "spr_btn_joke";
+    case RingButton::Items: return "spr_btn_items";
+    case RingButton::Esc: return "spr_btn_esc";
+    case RingButton::Help: return "spr_btn_help";
+    case RingButton::Taxi: return "spr_btn_taxi";
   }
   return "";
 }
@@ -196,7 +193,7 @@ const char* ringButtonSprite(RingButton k) {
 
 void show_interact_buttons(rt::Instance* target) {
   if (!target) return;
-  createRing(objectRingLayout(target->x, target->y, scene::viewLeft(), vhsButtonShown(keyOf(target))));
+  createRing(objectRingLayout(target->x, target->y, scene::viewLeft(), vhsButtonShown(targetKey(target))));
 }
 
 void show_npc_buttons(rt::Instance* target) {
@@ -278,7 +275,7 @@ void ButtonsInteract::press() {
       rt::Instance* obj = g.objClicked.get();
       rt::Instance* target = obj ? obj : g.npcClicked.get();
       if (target) {
-        LookText t = lookTextFor(obj != nullptr, keyOf(target), botWithDetective(), g.act);
+        LookText t = lookTextFor(obj != nullptr, targetKey(target), botWithDetective(), g.act);
         if (t == LookText::Look)
           show_look_message(target);
         else
@@ -290,7 +287,7 @@ void ButtonsInteract::press() {
     case RingButton::Talk: {
       clickSound();
       clearAllClicked();
-      rt::instanceDestroyAll<Baloon>();
+      destroyBalloons();
       if (CharFields* f = fieldsOf(g.npcClicked.get())) f->toInterview = f->toQuest = 0;
       walkToCharacter();
       armMain(3, 1);
@@ -306,7 +303,7 @@ void ButtonsInteract::press() {
       clickSound();
       clearAllClicked();
       if (det) det->setAlarm(4, 10);
-      rt::instanceDestroyAll<Baloon>();
+      destroyBalloons();
       if (CharFields* f = fieldsOf(g.npcClicked.get())) f->toInterview = 1;
       walkToCharacter();
       armMain(3, 1);
@@ -336,14 +333,14 @@ void ButtonsInteract::press() {
       if (kind == RingButton::Vhs && target) setQuestConv(target, 1);
       clickSound();
       endConv();
-      clearInteractClicked();
+      clearInteractableMarks();
       if (det) det->setAlarm(4, 10);
       if (target && !g.objClicked.get()) g.objClicked = target;
       const double dist = det ? std::fabs(x - det->x) : 0;
       if (dist > 32.11) {
         walkToObject();
       } else if (target) {
-        if (kind == RingButton::Use && keyOf(target) == "tony") {
+        if (kind == RingButton::Use && targetKey(target) == "tony") {
           target->setAlarm(6, 1);
           g.playerMoveObject = 0;
         } else {

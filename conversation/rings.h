@@ -67,7 +67,8 @@ class ButtonsInteract : public rt::Instance {
   bool heldBefore_ = false;
 };
 
-// The sprite of each button kind.
+// The sprite of each button kind, without its language ending (langSprite
+// completes it).
 const char* ringButtonSprite(RingButton k);
 
 // Opens a ring. The callers have set `objClicked` / `npcClicked` and hidden

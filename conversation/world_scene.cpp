@@ -40,10 +40,6 @@ void run(const char* objName, int n) {
   if (rt::Instance* i = find(objName)) i->runAlarm(n);
 }
 
-void armLaterTimer(rt::Instance& self, int current, int n, int frames) {
-  self.setAlarm(n, n > current ? frames + 1 : frames);
-}
-
 double viewLeft() { return rt::view().x; }
 double viewCentreX() { return rt::view().x + rt::view().w / 2; }
 

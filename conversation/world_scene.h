@@ -23,11 +23,6 @@ void arm(const char* objName, int n, int frames);
 // Runs timer n of the first instance of `objName` at once.
 void run(const char* objName, int n);
 
-// Arms timer n of `self` from inside one of its own timer events. The
-// engine counts a higher-numbered timer armed there down in the same frame,
-// so it is armed one frame longer and fires `frames` frames later.
-void armLaterTimer(rt::Instance& self, int current, int n, int frames);
-
 double viewLeft();
 double viewCentreX();
 

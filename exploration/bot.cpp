@@ -5,21 +5,23 @@
 
 #include <cmath>
 
+#include "characters/inventory.h"
 #include "conversation/cues.h"
-#include "conversation/pending_interfaces.h"
+#include "conversation/interact.h"
 #include "conversation/rings.h"
+#include "conversation/texts.h"
+#include "conversation/uniconv.h"
 #include "conversation/world_scene.h"
+#include "conversation/world_seams.h"
+#include "exploration/verrin.h"
 #include "shell/globals.h"
+#include "shell/seams.h"
 #include "shell/sound.h"
+#include "shell/view.h"
 
 namespace velsor {
 
 namespace {
-
-Verrin* detective() {
-  rt::Instance* p = g.player.get();
-  return p && p->is<Verrin>() ? static_cast<Verrin*>(p) : nullptr;
-}
 
 bool showing(const rt::Instance& i, const char* strip) {
   return i.sprite_index.valid() && i.sprite_index == rt::sprite(strip);
@@ -47,10 +49,6 @@ std::string botEmptyInventoryLine() {
   return b ? b->emptyInventory : std::string();
 }
 
-void botResetIdleCounter() {
-  if (Bot* b = theBot()) b->_idleCounter = 0;
-}
-
 bool botWithDetective() {
   Bot* b = theBot();
   return b && b->visible && b->stay == 0 && g.hasBot == 1;
@@ -65,6 +63,11 @@ void Bot::onCreate() {
   bad_string = itemBad("bot");
   look_string = itemLook("bot");
   helpArray = helpLinesFor(g.language);
+  // Phrases read before the robot existed.
+  if (botPhrases().found) {
+    emptyInventory = botPhrases().emptyInventory;
+    nullInterview = botPhrases().nullInterview;
+  }
   image_speed = 0.264;
   image_xscale = image_yscale = 2;
   setSprite(rt::sprite("spr_bot_idle"));
@@ -220,6 +223,17 @@ void Bot::conversationStance() {
 void Bot::startConversation() {
   g.npcClicked = this;
   startUniConv(0, -1);
+}
+
+void startBotConversation() {
+  if (Bot* b = theBot()) b->startConversation();
+}
+
+void startBotQuestConversation(int quest) {
+  Bot* b = theBot();
+  if (!b) return;
+  g.npcClicked = b;
+  startUniConv(1, quest);
 }
 
 void Bot::onAlarm(int n) {

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "conversation/pending_interfaces.h"
+#include "characters/npc.h"
 #include "runtime/engine.h"
 
 namespace velsor {
@@ -41,6 +41,8 @@ class Bot : public rt::Instance, public CharacterFields {
   void onAlarm(int n) override;
   void onAnimationEnd() override;
 
+  void resetIdleCounter() override { _idleCounter = 0; }
+
   // Starts its ordinary conversation (the number in `convsInds` at "bot").
   void startConversation();
 
@@ -63,8 +65,6 @@ Bot* theBot();
 
 // The robot's empty-inventory line ("" without a robot).
 std::string botEmptyInventoryLine();
-// The robot's idle counter back to 0 (a floor press does this).
-void botResetIdleCounter();
 
 // Whether the robot walks with the detective: it exists, is visible, does
 // not stay behind and has joined (`hasBot`).

@@ -137,7 +137,7 @@ struct Globals {
   rt::Ref<> verrin_baloon;
   rt::Ref<> arrow;
   rt::Ref<> overBalloon;
-  rt::Ref<> lastItem;
+  int lastItem = -1;  // item bar: index of the first entry the page does not show
 
   // --- Conversation and interview state ------------------------------------------
   int lastMiscPhrase = -1;
@@ -201,6 +201,10 @@ struct Globals {
   std::vector<std::string> tonyPhrases, antonioPhrases, bobPhrases, estrelaPhrases, goofeyPhrases,
       kidPhrases, tozePhrases, tavinPhrases, orloPhrases, breckPhrases, sevrikPhrases, pellPhrases,
       tamskPhrases;
+
+  // --- Screen fit (the size `resize` last fitted the view to) ---------------------
+  int cur_width = 1;
+  int cur_height = 1;
 
   // --- Stand-up show -------------------------------------------------------------------
   int curtainsMode = 0;

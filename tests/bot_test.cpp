@@ -4,29 +4,38 @@
 
 #include "conversation/cues.h"
 #include "conversation/rings.h"
+#include "conversation/world_seams.h"
+#include "support/conv_fixture.h"
 #include "support/world_fixture.h"
 
 using namespace velsor;
+using convtest::record;
+using worldtest::animations;
 using worldtest::WorldFixture;
 
 TEST_F(WorldFixture, RobotIsDraggedSixtyPixelsBehindTheWalkingDetective) {
-  // The detective starts 60 px left of the robot and walks right.
+  // The detective starts 60 px left of the robot and walks right to x 600.
   makeActors(300, 360);
   g.hasBot = 1;
-  g.playerMove = 1;
-  g.playerDir = 2;
-  for (int i = 0; i < 30; ++i) {
-    verrin->x += 4;
+  g.mouseXpos = 600;
+  g.playerMove = g.playerMoveFree = 1;
+  bool dragged = false;
+  for (int i = 0; i < 100 && g.playerMove == 1; ++i) {
+    const double before = verrin->x;
     step();
-    if (verrin->x <= 420) {
-      EXPECT_DOUBLE_EQ(bot->x, 360) << "stands while he passes, at " << verrin->x;
-    } else {
-      EXPECT_DOUBLE_EQ(bot->x, verrin->x - 60);
+    if (before <= 420) {
+      EXPECT_DOUBLE_EQ(bot->x, 360) << "stands while he passes, at " << before;
+    } else if (g.playerMove == 1) {
+      // It reads his x before he moves in the frame.
+      EXPECT_DOUBLE_EQ(bot->x, before - 60);
       EXPECT_DOUBLE_EQ(bot->image_xscale, 2);
       EXPECT_DOUBLE_EQ(bot->previousSprite, 2);
+      dragged = true;
     }
     EXPECT_DOUBLE_EQ(bot->y, verrin->y);
   }
+  EXPECT_TRUE(dragged);
+  EXPECT_NEAR(verrin->x, 600, 4.22);
   // Hidden, it rides at his x and is never dragged.
   bot->visible = false;
   step();
@@ -57,12 +66,13 @@ TEST(RobotStepAside, DecisionTable) {
 }
 
 TEST_F(WorldFixture, StepAsideWalksAtSixAndEndsTurnedToTheDetective) {
+  writeActConversations(1, record("serafim", 1, "2", {{"Who goes there?", "3"}}));
   makeActors(500, 400);
   g.hasBot = 1;
   auto* partner = makeCharacter("serafim", 440);
   g.npcClicked = partner;
-  g.conversationMode = 1;
-  moveBot();
+  startUniConv(0, -1);  // the robot is in the way: it steps aside first
+  EXPECT_EQ(shown(), "");
   EXPECT_EQ(bot->conversationMoving, 1);
   EXPECT_DOUBLE_EQ(bot->speed, 6);
   int frames = 0;
@@ -73,7 +83,7 @@ TEST_F(WorldFixture, StepAsideWalksAtSixAndEndsTurnedToTheDetective) {
   EXPECT_NEAR(bot->x, 560, 6);
   EXPECT_DOUBLE_EQ(bot->speed, 0);
   EXPECT_DOUBLE_EQ(bot->image_xscale, -2);
-  EXPECT_EQ(stubs::calls().count("phase2"), 1);
+  EXPECT_EQ(shown(), "Who goes there?");  // then the conversation opens
 }
 
 TEST_F(WorldFixture, TapOpensTheRobotRingOnlyWhileTheDetectiveStands) {
@@ -99,12 +109,13 @@ TEST_F(WorldFixture, TapOpensTheRobotRingOnlyWhileTheDetectiveStands) {
 }
 
 namespace {
-struct ToiletDoor : Interact {
+struct ToiletDoor : Interact, CubicleDoorFields {
   RT_OBJECT(ToiletDoor, Interact, "toiletDoor")
 };
 }  // namespace
 
 TEST_F(WorldFixture, StayingRobotInTheBarToiletPassesTheTapToTheClosedDoor) {
+  writeActConversations(4, record("bot", 1, "1", {{"Occupied, boss!", "3"}}));
   engine->gotoRoom("rm_gafWC");
   step();
   makeActors(300, 240);
@@ -119,17 +130,19 @@ TEST_F(WorldFixture, StayingRobotInTheBarToiletPassesTheTapToTheClosedDoor) {
   EXPECT_EQ(rt::instanceNumber<ButtonsInteract>(), 2u);  // the door's look and use
 
   clearButtons();
-  stubs::calls().toiletOpen = true;
+  door->open = 1;
   engine->tapAt(240, 230);
   EXPECT_TRUE(g.npcClicked == bot);
 
   // Its talk timer starts the conversation only while the door is open.
   bot->onAlarm(0);
   EXPECT_EQ(g.hasBot, 1);
-  EXPECT_EQ(stubs::calls().count("startUniConv"), 1);
-  stubs::calls().toiletOpen = false;
+  EXPECT_TRUE(rt::instanceExists<UniConv>());
+  EXPECT_EQ(shown(), "Occupied, boss!");
+  endConv();
+  door->open = 0;
   bot->onAlarm(0);
-  EXPECT_EQ(stubs::calls().count("startUniConv"), 1);
+  EXPECT_FALSE(rt::instanceExists<UniConv>());
 }
 
 TEST_F(WorldFixture, JugglesAfter700IdleFramesOnlyWithTheHat) {
@@ -161,6 +174,8 @@ TEST_F(WorldFixture, JugglesAfter700IdleFramesOnlyWithTheHat) {
 }
 
 TEST_F(WorldFixture, CrateAnimationBringsTheRobotOutWithApplauseAndResumes) {
+  writeActConversations(1, record("bot", 1, "0", {{"Is this crate beeping?", "6"}, {"Ta-da!", "3"}},
+                                  animations({{"1", "anim_bot_box"}})));
   makeActors(300, 240);
   bot->visible = false;
   g.hasBot = 0;
@@ -168,13 +183,12 @@ TEST_F(WorldFixture, CrateAnimationBringsTheRobotOutWithApplauseAndResumes) {
     RT_OBJECT(BotBox, rt::Instance, "botBox")
   };
   auto* box = engine->create<BotBox>(180, 250);
-  auto* conv = engine->create<UniConv>(0, 0);
-  conv->cont = 4;
-  conv->allowed = 1;
-  conv->animationList = {{"3", "anim_bot_box"}};
-  g.uniConv = conv;
-  g.conversationMode = 1;
-  searchForAnimation(3);
+  bot->startConversation();
+  step(5);
+  EXPECT_EQ(shown(), "Is this crate beeping?");
+  engine->tapAt(10, 370);  // line 1's code 6 plays the crate's cue
+  UniConv* conv = currentUniConv();
+  ASSERT_NE(conv, nullptr);
   EXPECT_EQ(conv->allowed, 0);
   EXPECT_EQ(g.nextLineAnim, 1);
   step();
@@ -183,11 +197,13 @@ TEST_F(WorldFixture, CrateAnimationBringsTheRobotOutWithApplauseAndResumes) {
   EXPECT_DOUBLE_EQ(bot->x, 180);
   EXPECT_EQ(spriteOf(bot), "anim_bot_box");
   EXPECT_EQ(plays("snd_applaud"), 1);
-  EXPECT_EQ(stubs::calls().count("nextUniConv"), 0);
+  EXPECT_EQ(shown(), "");
   step(20);  // 4 frames at 0.264
   EXPECT_EQ(conv->allowed, 1);
-  EXPECT_EQ(stubs::calls().count("nextUniConv 5 code 1"), 1);
-  EXPECT_EQ(spriteOf(bot), "spr_bot_idle");
+  EXPECT_EQ(shown(), "Ta-da!");  // the robot speaks: the cue's code 1
+  ASSERT_NE(npcBalloon(), nullptr);
+  EXPECT_TRUE(npcBalloon()->robotStyle());
+  EXPECT_EQ(spriteOf(bot), "spr_bot_talk");
 }
 
 TEST_F(WorldFixture, OpenAnimationShowsThePictureOnceAndWaitsAtFrame19) {
@@ -198,12 +214,17 @@ TEST_F(WorldFixture, OpenAnimationShowsThePictureOnceAndWaitsAtFrame19) {
   g.conversationMode = 1;
   searchAnimationIndex("anim_bot_open");
   step(120);
-  EXPECT_EQ(stubs::calls().count("picture spr_chutlu_img 90"), 1);
+  EXPECT_EQ(seamCalls("showStoryPicture spr_chutlu_img 90"), 1);
   EXPECT_DOUBLE_EQ(bot->image_index, 19);
-  EXPECT_EQ(stubs::calls().count("nextUniConv"), 0);
+  EXPECT_EQ(conv->allowed, 0);  // the picture's end hands the conversation back
+  EXPECT_TRUE(rt::instanceExists<UniConv>());
 }
 
 TEST_F(WorldFixture, AfterItsInterviewTheRobotPicksFourOrFive) {
+  // Both records in the robot's one block.
+  const std::string second = record("bot", 5, "1", {{"I held firm!", "3"}});
+  writeActConversations(1, record("bot", 4, "1", {{"I cracked, boss.", "3"}}) +
+                               second.substr(second.find('\n') + 1));
   makeActors(300, 240);
   bot->interviewed = 0;
   bot->name = "special";
@@ -212,13 +233,15 @@ TEST_F(WorldFixture, AfterItsInterviewTheRobotPicksFourOrFive) {
   EXPECT_EQ(g.botInterviewed, 0);
   EXPECT_FALSE(bot->persistent);
   EXPECT_EQ(bot->name, "bot");
+  EXPECT_EQ(shown(), "I cracked, boss.");
   bot->interviewed = 1;
   bot->onAlarm(3);
   EXPECT_EQ(g.convsInds.get("bot"), 5);
   EXPECT_EQ(g.botInterviewed, 1);
   EXPECT_TRUE(bot->persistent);
   EXPECT_TRUE(g.npcClicked == bot);
-  EXPECT_EQ(stubs::calls().count("startUniConv 0 -1"), 2);
+  EXPECT_EQ(shown(), "I held firm!");
+  endConv();
 
   // A robot that did not survive a room change leaves no dangling reference.
   bot->persistent = false;

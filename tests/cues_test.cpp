@@ -112,43 +112,60 @@ TEST_F(WorldFixture, CrowdCuesOfALineFireInOrderAndOnlyForThatLine) {
 
 TEST_F(WorldFixture, AnimationCuesHoldOrResumeWithTheirCode) {
   makeActors(300, 240);
+  g.hasBot = 1;
   auto* brian = makeCharacter("brian", 400);
   brian->withLamp = 1;
-  auto* conv = engine->create<UniConv>(0, 0);
+  g.npcClicked = brian;
+  auto* conv = makeController();
+  conv->convArray = {"0", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+  conv->mapArray = {"0", "0", "0", "0", "0", "6", "6", "6", "6", "6"};
   conv->cont = 6;
   conv->allowed = 0;
   conv->animationList = {{"5", "anim_noLamp"}, {"5", "anim_quest01_start"}, {"7", "anim_toze_rising"},
                          {"8", "secondFlash"}, {"9", "no_such_cue"}};
-  g.uniConv = conv;
+  // As code 6 hands a line to its cue.
+  auto cue = [&](int line) {
+    g.onAnim = 1;
+    searchForAnimation(line);
+  };
 
-  // Resumes at once, gate untouched.
-  searchForAnimation(5);
+  // Resumes at once with code 2 (brian says the line), gate untouched, and
+  // only the first cue of the line runs.
+  cue(5);
   EXPECT_EQ(brian->withLamp, 0);
-  EXPECT_EQ(spriteOf(brian), "spr_si_idle");
-  EXPECT_EQ(stubs::calls().count("nextUniConv 7 code 2"), 1);
-  EXPECT_EQ(stubs::calls().count("showTitle"), 0);  // only the first cue of the line
+  EXPECT_EQ(shown(), "six");
+  EXPECT_EQ(spriteOf(brian), "spr_si_talk");
+  EXPECT_EQ(g.nextLineAnim, 2);
   EXPECT_EQ(conv->allowed, 0);
   // Resumes at once and opens the gate.
-  searchForAnimation(7);
+  conv->cont = 7;
+  cue(7);
   EXPECT_EQ(conv->allowed, 1);
-  EXPECT_EQ(stubs::calls().count("nextUniConv 7 code 2"), 2);
-  // Holds the conversation until the flash is white.
-  searchForAnimation(8);
-  EXPECT_EQ(conv->allowed, 0);
+  EXPECT_EQ(shown(), "seven");
+  // The flash holds the gate and hands back with code 8 when it is white
+  // (the stand-in hands back at once).
+  conv->cont = 8;
+  cue(8);
+  EXPECT_EQ(seamCalls("makeWhiteFlash 2"), 1);
   EXPECT_EQ(g.nextLineAnim, 8);
-  EXPECT_EQ(stubs::calls().count("flash 2"), 1);
-  EXPECT_EQ(stubs::calls().count("nextUniConv"), 2);
-  // A card, then its end hands back with code 0.
+  EXPECT_EQ(conv->allowed, 1);
+  // A card holds the gate; its end hands back with code 0.
+  conv->cont = 4;
   searchAnimationIndex("anim_quest02_start");
-  EXPECT_EQ(stubs::calls().count("showTitle quest02"), 1);
   EXPECT_EQ(g.nextLineAnim, 0);
+  EXPECT_EQ(conv->allowed, 0);
+  g.onAnim = 1;
   resumeConversation();
   EXPECT_EQ(conv->allowed, 1);
-  EXPECT_EQ(stubs::calls().count("nextUniConv 7 code 0"), 1);
+  EXPECT_EQ(shown(), "four");
+  ASSERT_NE(verrinBalloon(), nullptr);
+  EXPECT_TRUE(verrinBalloon()->visible);  // code 0: the detective speaks
   // An unknown name does nothing.
-  const size_t before = stubs::calls().log.size();
+  g.onAnim = 0;
+  const int cont = conv->cont;
   searchForAnimation(9);
-  EXPECT_EQ(stubs::calls().log.size(), before);
+  EXPECT_EQ(conv->cont, cont);
+  EXPECT_EQ(shown(), "four");
 }
 
 // --- Hints and jokes -------------------------------------------------------------------
@@ -205,9 +222,8 @@ TEST_F(WorldFixture, HelpBringsTheDetectiveBackFromTheShoeShine) {
   EXPECT_EQ(verrin->shining, 0);
   EXPECT_TRUE(verrin->visible);
   EXPECT_EQ(spriteOf(tony), "spr_si_idle");
-  auto balloons = rt::instances<Baloon>();
-  ASSERT_EQ(balloons.size(), 1u);
-  EXPECT_EQ(balloons[0]->str, bot->helpArray[kHelpNothingToAdd]);
+  EXPECT_EQ(shown(), bot->helpArray[kHelpNothingToAdd]);
+  EXPECT_EQ(rt::instanceNumber<Baloon>(), 1u);
   EXPECT_EQ(mainTimer(1), 10);
 }
 
@@ -215,9 +231,8 @@ TEST_F(WorldFixture, JokeDrawsFromTheListAndSurvivesAnEmptyOne) {
   makeActors(300, 240);
   g.hasBot = 1;
   show_joke();  // nothing loaded
-  auto balloons = rt::instances<Baloon>();
-  ASSERT_EQ(balloons.size(), 1u);
-  EXPECT_EQ(balloons[0]->str, noJokeLine());
+  EXPECT_EQ(rt::instanceNumber<Baloon>(), 1u);
+  EXPECT_EQ(shown(), noJokeLine());
   EXPECT_EQ(g.crowd.get(), nullptr);
   EXPECT_EQ(mainTimer(1), 1);
 

@@ -25,14 +25,14 @@ TEST_F(WorldFixture, TwoReleasesOpenThenCloseTheObjectRing) {
 
 TEST_F(WorldFixture, ReleaseOutsideTheFrameOrOnALockedObjectWalks) {
   makeActors(200, 140);
-  auto* o = makeObject("shower", 300);
-  stubs::calls().insideFrame = false;
-  engine->tapAt(302, 240);
+  auto* edge = makeObject("shower", 30);  // within the view's 40-pixel margin
+  engine->tapAt(32, 240);
   EXPECT_EQ(g.playerMove, 1);
   EXPECT_EQ(g.playerMoveFree, 1);
-  EXPECT_DOUBLE_EQ(g.mouseXpos, 302);
+  EXPECT_DOUBLE_EQ(g.mouseXpos, 32);
   EXPECT_EQ(g.objClicked.get(), nullptr);
-  stubs::calls().insideFrame = true;
+  EXPECT_EQ(edge->clicked, 0);
+  auto* o = makeObject("shower", 300);
   g.playerMove = g.playerMoveFree = 0;
   o->locked = 1;
   engine->tapAt(300, 240);

@@ -6,6 +6,7 @@
 
 #include "conversation/messages.h"
 #include "conversation/rings.h"
+#include "support/conv_fixture.h"
 #include "support/world_fixture.h"
 
 using namespace velsor;
@@ -230,7 +231,8 @@ TEST_F(WorldFixture, GreyedInterviewRefusesAndWalksNowhere) {
   makeActors(300, 240);
   auto* serafim = makeCharacter("serafim", 400);
   serafim->hasInterview = 1;
-  stubs::calls().ready = false;
+  serafim->itemsList = {"knife"};  // not held
+  bot->nullInterview = "Not yet, boss. We need more evidence.";
   g.act = 2;
   g.npcClicked = serafim;
   show_npc_buttons(serafim);
@@ -241,12 +243,16 @@ TEST_F(WorldFixture, GreyedInterviewRefusesAndWalksNowhere) {
   EXPECT_EQ(iv->greyed, 1);
   iv->press();
   EXPECT_EQ(g.playerMove, 0);
-  EXPECT_EQ(stubs::calls().count("showNullInterview"), 1);
+  EXPECT_EQ(shown(), bot->nullInterview);
+  ASSERT_NE(rt::instanceFirst<Baloon>(), nullptr);
+  EXPECT_TRUE(rt::instanceFirst<Baloon>()->robotStyle());
+  EXPECT_EQ(g.conversationMode, 1);
   EXPECT_EQ(mainTimer(3), 1);
   EXPECT_EQ(mainTimer(1), 10);
 }
 
 TEST_F(WorldFixture, QuestThenTalkEndsInTheTalkTimer) {
+  writeActConversations(1, convtest::record("bot", 1, "1", {{"Garcia has a job for us!", "3"}}));
   makeActors(300, 240);
   auto* garcia = makeCharacter("garcia", 400);
   garcia->hasQuest = 1;
@@ -273,7 +279,7 @@ TEST_F(WorldFixture, QuestThenTalkEndsInTheTalkTimer) {
   for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
     if (b->kind == RingButton::Quest) b->press();
   EXPECT_TRUE(g.npcClicked == bot);
-  EXPECT_EQ(stubs::calls().count("startUniConv 0 -1"), 1);
+  EXPECT_EQ(shown(), "Garcia has a job for us!");
   EXPECT_EQ(g.playerMove, 0);
 }
 
@@ -307,10 +313,11 @@ TEST_F(WorldFixture, PressesDoNothingWhilePausedOrHidden) {
   g.pauseMode = 1;
   for (ButtonsInteract* b : rt::instances<ButtonsInteract>()) b->press();
   EXPECT_EQ(rt::instanceNumber<Baloon>(), 0u);
-  EXPECT_EQ(stubs::calls().count("pauseMenu"), 0);
+  EXPECT_EQ(g.curtainPauseMode, 0);  // the pause menu did not open
   g.pauseMode = 0;
   hideButtons();
   for (ButtonsInteract* b : rt::instances<ButtonsInteract>()) b->press();
   EXPECT_EQ(rt::instanceNumber<Baloon>(), 0u);
-  EXPECT_EQ(stubs::calls().count("pauseMenu"), 0);
+  EXPECT_EQ(g.pauseMode, 0);
+  EXPECT_EQ(g.curtainPauseMode, 0);
 }

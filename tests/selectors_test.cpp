@@ -2,10 +2,14 @@
 // idle and talk poses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 #include "characters/poses.h"
 #include "characters/selectors.h"
+#include "characters/inventory.h"
+#include "support/conv_fixture.h"
 #include "support/world_fixture.h"
 
 using namespace velsor;
@@ -268,13 +272,14 @@ TEST(Selectors, AfterInterviewTables) {
 }
 
 TEST_F(WorldFixture, LostTutorialInterviewStartsFourAndLeavesTwoStored) {
+  writeActConversations(1, convtest::record("garcia", 4, "2", {{"Rookie mistake, detective.", "3"}}));
   auto* garcia = makeCharacter("garcia", 400);
   garcia->interviewed = 0;
   g.tutorial = 1;
   g.asker = 0;
   garcia_afterInterview(0);
   EXPECT_TRUE(g.npcClicked == garcia);
-  EXPECT_EQ(stubs::calls().count("startUniConv 0 -1"), 1);
+  EXPECT_EQ(shown(), "Rookie mistake, detective.");
   EXPECT_EQ(g.convsInds.get("garcia"), 2);
 }
 
@@ -283,10 +288,12 @@ TEST_F(WorldFixture, ManuelHandsTheHandcuffsOverOnceAndSwitchesTheShowOn) {
   g.npcClicked = manuel;
   g.act = 2;
   g.manuelInterviewed = 1;
-  stubs::calls().held = {"gafCard"};
+  handOverItem("gafCard");
   manuel_startUniConv();
   manuel_startUniConv();
-  EXPECT_EQ(stubs::calls().count("handOver handcuffs"), 1);
+  EXPECT_EQ(std::count_if(g.itemsList.begin(), g.itemsList.end(),
+                          [](const rt::Ref<>& r) { return itemKey(r.get()) == "handcuffs"; }),
+            1);
   EXPECT_EQ(g.convsInds.get("manuel"), 18);
   EXPECT_EQ(g.standUp, "on");
   rt::IniFile ini(rt::userPath("settings.ini"));

@@ -1,5 +1,8 @@
 #include "support/world_fixture.h"
 
+#include "conversation/conv_links.h"
+#include "conversation/world_links.h"
+
 namespace worldtest {
 
 namespace {
@@ -12,7 +15,7 @@ std::string manifest() {
   };
   for (const char* b : {"look", "use", "vhs", "talk", "interview", "quest", "joke", "items", "esc",
                         "help", "taxi"})
-    spr(std::string("spr_button_") + b, 3, 24, 24, 12, 12);
+    for (const char* l : {"_EN", "_PT"}) spr(std::string("spr_btn_") + b + l, 3, 24, 24, 12, 12);
   for (const char* s : {"spr_bot_idle", "spr_bot_move", "spr_bot_talk", "spr_bot_wave", "spr_bot_wc",
                         "spr_bot_laugh", "spr_bot_will"})
     spr(s, 4);
@@ -30,6 +33,13 @@ std::string manifest() {
   for (const char* st : {"balloon", "balloonBot"})
     for (const char* sz : {"big", "med", "small"})
       spr(std::string("spr_") + st + "_" + sz + "_anim", 4, 60, 30, 30, 30);
+  for (const char* s : {"spr_baloon_big", "spr_balloon_med", "spr_balloon_small"}) spr(s, 2, 60, 30, 30, 30);
+  spr("spr_balloon_question_anim", 4, 240, 75, 120, 72);
+  spr("spr_balloon_question", 1, 240, 75, 120, 72);
+  spr("spr_arrow", 3, 12, 10, 6, 0);
+  for (const char* s : {"spr_verrinWalk", "spr_verrinWalk_hatless", "spr_verrinPhone_idle", "spr_verrinPhone_talk"})
+    spr(s, 2);
+  m += "font fnt_balloon_conv file=none.ttf size=13\n";
   for (const char* c : {"breck", "pell", "sevrik", "tavin", "orlo", "tamsk"}) {
     spr(std::string("spr_") + c + "_idle", 2);
     spr(std::string("spr_") + c + "_talk", 2);
@@ -47,8 +57,9 @@ std::string manifest() {
 }  // namespace
 
 void WorldFixture::SetUp() {
-  stubs::calls().clear();
   velsor::resetGlobals();
+  velsor::resetConvLinks();
+  velsor::linkWorldToConversations();
   dir.write("manifest.txt", manifest());
   rt::Engine::Config cfg;
   cfg.storage = {dir.path(), dir.path()};
@@ -64,6 +75,12 @@ void WorldFixture::SetUp() {
   mainObj->persistent = true;
   velsor::g.mainMenuMode = 0;
   velsor::g.normalMode = 1;
+}
+
+void WorldFixture::TearDown() {
+  velsor::resetConvLinks();
+  engine.reset();
+  velsor::resetGlobals();
 }
 
 void WorldFixture::makeActors(double x, double botX) {
@@ -103,6 +120,28 @@ int WorldFixture::plays(const std::string& sound) const {
   int n = 0;
   for (const rt::PlayRecord& r : engine->playLog()) n += r.sound == sound;
   return n;
+}
+
+std::string animations(const std::vector<std::pair<std::string, std::string>>& cues) {
+  std::string s = "\t<animations>\n";
+  for (const auto& [line, name] : cues) s += "\t\t#\n\t\t" + line + "\n\t\t" + name + "\n";
+  return s + "\t</>\n";
+}
+
+int WorldFixture::seamCalls(const std::string& call) const {
+  int n = 0;
+  for (const std::string& line : engine->debugLog()) n += line.rfind("seam: " + call, 0) == 0;
+  return n;
+}
+
+void WorldFixture::writeActConversations(int act, const std::string& records) {
+  dir.write("convs/EN_us/cvs" + std::to_string(act) + "_EN_us.qvd.gm", records);
+}
+
+std::string WorldFixture::shown() const {
+  for (velsor::Baloon* b : rt::instances<velsor::Baloon>())
+    if (b->visible && b->question == 0) return b->str;
+  return "";
 }
 
 std::string WorldFixture::spriteOf(const rt::Instance* i) const {

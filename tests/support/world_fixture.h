@@ -1,19 +1,26 @@
-// A headless engine with the clickable world's art, the detective, the
-// robot and stand-ins for `main` and the characters.
+// A headless engine with the clickable world's art, the real detective and
+// robot, members of the character family, stand-ins for `main` and the
+// objects, and the conversation engine linked to the world as the game
+// links it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "characters/npc.h"
 #include "characters/poses.h"
-#include "conversation/pending_interfaces.h"
+#include "conversation/balloons.h"
+#include "conversation/interact.h"
+#include "conversation/uniconv.h"
 #include "exploration/bot.h"
+#include "exploration/verrin.h"
 #include "runtime/engine.h"
 #include "runtime/headless.h"
 #include "shell/globals.h"
-#include "support/pending_stubs.h"
 #include "support/temp_dir.h"
 
 namespace worldtest {
@@ -45,6 +52,9 @@ class StandInObject : public velsor::Interact {
   }
 };
 
+// The animation section of a record: (line index, cue name) pairs.
+std::string animations(const std::vector<std::pair<std::string, std::string>>& cues);
+
 struct WorldFixture : ::testing::Test {
   testsupport::TempDir dir;
   rt::HeadlessBackend backend{1024, 768};
@@ -54,7 +64,7 @@ struct WorldFixture : ::testing::Test {
   velsor::Bot* bot = nullptr;
 
   void SetUp() override;
-  void TearDown() override { engine.reset(); }
+  void TearDown() override;
 
   // Creates the detective at (x, 250) and the robot at (botX, 250).
   void makeActors(double x, double botX);
@@ -65,6 +75,14 @@ struct WorldFixture : ::testing::Test {
   void step(int n = 1) { engine->stepFrames(n); }
   // How many plays of a sound the audio log holds.
   int plays(const std::string& sound) const;
+  // How often a stand-in of conversation/world_seams_stub.cpp noted a call
+  // that begins with `call` ("showStoryPicture spr_chutlu_img").
+  int seamCalls(const std::string& call) const;
+  // Writes the English conversation file of an act (records made with
+  // convtest::record).
+  void writeActConversations(int act, const std::string& records);
+  // The text of the visible balloon ("" when none shows).
+  std::string shown() const;
 };
 
 }  // namespace worldtest

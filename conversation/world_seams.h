@@ -1,0 +1,53 @@
+// Routines the clickable world calls that parts of the game still to come
+// will own. Each signature is the one its owner uses; until the owner's code
+// lands, conversation/world_seams_stub.cpp stands in for it, and each group
+// there goes (with its declarations here, or this file includes the owner's
+// header instead) when the real routines arrive.
+#pragma once
+
+#include <string>
+
+#include "runtime/engine.h"
+
+namespace velsor {
+
+// --- The act machine (shell/acts.h of the life-cycle work) -------------------------
+// Ends the current act behind closing curtains.
+void closeAct();
+// A full-screen story picture at (x, y) for `frames` frames.
+void showStoryPicture(const std::string& spriteName, double x, double y, int frames);
+// The flashback of the conversation cue "anim_analepse".
+void makeAnalepse(double x, double y);
+
+// --- Room fades --------------------------------------------------------------------
+// The conversation's white flash: the first (1) or the second (2) cue. The
+// flash hands the conversation back when it reaches full white.
+void makeWhiteFlash(int which);
+
+// --- Side quests ----------------------------------------------------------------------
+// Completes quest q (1 to 3).
+void endQuest(int q);
+
+// --- Objects and characters still to be built -----------------------------------------
+// The television's tape flag (`questConv`): 1 makes its next use play the tapes.
+void setQuestConv(rt::Instance* tv, int v);
+// The field of the bar toilet's cubicle door that the robot reads; the door
+// carries it next to the interactable base.
+struct CubicleDoorFields {
+  virtual ~CubicleDoorFields() = default;
+  int open = 0;  // 1 while it stands open
+};
+// Whether the bar toilet's cubicle door stands open.
+bool toiletDoorOpen(rt::Instance* door);
+// The `allVHS` field of `toze` (0 while he is not in the room).
+bool tozeAllVHS();
+
+// --- The interview hand-over -------------------------------------------------------------
+// With flag 0: whether the inventory holds every key of the character's
+// `itemsList`; with flag 1: the fixed evidence of the side-quest interview
+// of garcia or manuel.
+bool readyForInterview(rt::Instance* character, int flag);
+// The robot says its not-ready-for-interview line.
+void showNullInterview();
+
+}  // namespace velsor

@@ -1,0 +1,114 @@
+// Stand-ins for the routines of conversation/world_seams.h until their owners
+// land. Each notes its call in the engine's debug log ("seam: ...") and does
+// the least that keeps the story going; none of them draws anything.
+//
+// Who replaces what:
+// - closeAct, showStoryPicture, makeAnalepse: the act machine (shell/acts.cpp
+//   of the life-cycle work), under these names.
+// - makeWhiteFlash: the room fades (`fade_out`).
+// - endQuest: the side quests.
+// - setQuestConv, toiletDoorOpen, tozeAllVHS: the television, the bar
+//   toilet's door and Toze, when those objects are built (toiletDoorOpen
+//   already reads the door's field, so the door need only carry it).
+// - readyForInterview, showNullInterview: the interview's hand-over. These two
+//   already do what the hand-over does, so the rings and the robot behave
+//   fully until then.
+#include <string>
+#include <vector>
+
+#include "characters/inventory.h"
+#include "characters/npc.h"
+#include "conversation/balloons.h"
+#include "conversation/cues.h"
+#include "characters/actor_seams.h"
+#include "conversation/world_seams.h"
+#include "exploration/bot.h"
+#include "runtime/system.h"
+#include "shell/globals.h"
+
+namespace velsor {
+
+namespace {
+void note(const std::string& what) { rt::debugPrint("seam: " + what); }
+}  // namespace
+
+// --- The act machine -----------------------------------------------------------------
+void closeAct() { note("closeAct"); }
+
+void showStoryPicture(const std::string& spriteName, double, double, int frames) {
+  note("showStoryPicture " + spriteName + " " + std::to_string(frames));
+}
+
+// Without the flashback the conversation goes straight on.
+void makeAnalepse(double, double) {
+  note("makeAnalepse");
+  resumeConversation();
+}
+
+// --- Room fades ------------------------------------------------------------------------
+// Without the flash the conversation goes straight on.
+void makeWhiteFlash(int which) {
+  note("makeWhiteFlash " + std::to_string(which));
+  resumeConversation();
+}
+
+// --- Side quests -------------------------------------------------------------------------
+void endQuest(int q) {
+  note("endQuest " + std::to_string(q));
+  switch (q) {
+    case 1:
+      g.quest01Active = 0;
+      g.quest01Completed = 1;
+      break;
+    case 2:
+      g.quest02Active = 0;
+      g.quest02Completed = 1;
+      break;
+    case 3:
+      g.quest03Active = 0;
+      g.quest03Available = 0;
+      g.quest03Completed = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Objects and characters still to be built -----------------------------------------------
+void setQuestConv(rt::Instance*, int v) { note("setQuestConv " + std::to_string(v)); }
+
+bool toiletDoorOpen(rt::Instance* door) {
+  auto* d = dynamic_cast<CubicleDoorFields*>(door);
+  return d && d->open == 1;
+}
+
+bool tozeAllVHS() { return false; }
+
+// --- The interview hand-over ---------------------------------------------------------------
+bool readyForInterview(rt::Instance* character, int flag) {
+  std::vector<std::string> needed;
+  if (flag == 1) {
+    const std::string key = characterFields(character) ? characterFields(character)->name : "";
+    if (key == "garcia")
+      needed = {"receipt", "policePaper", "hotelCard"};
+    else if (key == "manuel")
+      needed = {"jock", "pill", "bobPhoto"};
+    else
+      return false;
+  } else if (character && character->is<Npc>()) {
+    needed = static_cast<Npc*>(character)->itemsList;
+  }
+  for (const std::string& k : needed)
+    if (search_for_item(k) != 1) return false;
+  return true;
+}
+
+void showNullInterview() {
+  Bot* b = theBot();
+  if (!b) return;
+  showRobotBalloon(b->x, b->y - kBalloonLift, b->nullInterview);
+  g.conversationMode = 1;
+  g.itemsMenuMode = 0;
+}
+
+}  // namespace velsor

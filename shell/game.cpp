@@ -1,0 +1,32 @@
+#include "shell/game.h"
+
+#include "conversation/world_links.h"
+#include "shell/globals.h"
+#include "shell/rooms.h"
+#include "shell/startup.h"
+#include "shell/view.h"
+
+namespace velsor {
+
+void registerGame(rt::Engine& e) {
+  const std::string root = e.storage().assetRoot;
+  for (const RoomInfo& r : loadRoomTable(root.empty() ? "rooms.txt" : root + "/rooms.txt")) {
+    rt::RoomDef d;
+    d.name = r.name;
+    d.width = r.width;
+    d.height = r.height;
+    d.background = r.background;
+    d.setup = r.name == kFirstRoom ? std::function<void()>(rm_menu_setup)
+                                   : std::function<void()>(init_room);
+    e.registerRoom(std::move(d));
+  }
+  // At start and at every restart the whole shared state starts afresh (and
+  // the conversations are linked to the clickable world); the first room
+  // then builds `main` again.
+  e.setGameStartHook([] {
+    resetGlobals();
+    linkWorldToConversations();
+  });
+}
+
+}  // namespace velsor
