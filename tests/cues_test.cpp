@@ -258,3 +258,23 @@ TEST(Balloons, PopInSizeCountsCharacters) {
   EXPECT_EQ(balloonPopInSprite("Não há nada. Ação, emoção, coração, João, ali!!", false),
             "spr_balloon_small_anim");
 }
+
+// Every cue name the conversation engine accepts is one the show plays, and
+// the code it hands the next line to is the engine's.
+TEST_F(WorldFixture, EveryKnownCueSetsTheEnginesNextCode) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  for (const char* name :
+       {"anim_bot_box", "anim_bot_open", "anim_analepse", "anim_noLamp", "anim_verrin_noPhone",
+        "anim_garcia_phone_off", "anim_quest01_start", "anim_quest02_start", "anim_quest03_start",
+        "anim_quest01_end", "firstFlash", "secondFlash", "anim_toze_rising", "verrinExits",
+        "anim_verrin_turns", "anim_verrin_waking", "anim_verrin_rising"}) {
+    int next = -1;
+    ASSERT_TRUE(animationCueNext(name, next)) << name;
+    makeController();
+    g.nextLineAnim = -1;
+    searchAnimationIndex(name);
+    EXPECT_EQ(g.nextLineAnim, next) << name;
+    endConv();
+  }
+}
