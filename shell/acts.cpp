@@ -1,0 +1,244 @@
+#include "shell/acts.h"
+
+#include "shell/achievements.h"
+#include "shell/credits.h"
+#include "shell/curtains.h"
+#include "shell/globals.h"
+#include "shell/links.h"
+#include "shell/lookup.h"
+#include "shell/newgame.h"
+#include "shell/pause.h"
+#include "shell/sound.h"
+#include "shell/titles.h"
+
+namespace velsor {
+
+namespace {
+constexpr double kStageCurtainSpeed = 4.22;
+}
+
+const char* actFirstRoom(int act) {
+  switch (act) {
+    case 2: return "set03";
+    case 3: return "set01";
+    case 4: return "rm_police";
+    case 5: return "set00";
+    case 6: return "set01";
+    default: return "";
+  }
+}
+
+bool balloonOnScreen() {
+  rt::Engine* e = rt::Engine::currentOrNull();
+  if (!e) return false;
+  for (rt::Instance* i : e->allInstances())
+    if (i->alive() && i->visible && isObject(*i, "baloon")) return true;
+  return false;
+}
+
+void closeAct() {
+  g.npcClicked.reset();
+  g.objClicked.reset();
+  links::stopDetective();
+  if (rt::Instance* p = g.player.get()) p->setSprite(rt::sprite("spr_verrinIdle"));
+  g.normalMode = g.playerMove = g.playerAllowMove = g.interactAllowed = g.itemsMenuMode = 0;
+  g.openingAct = 1;
+  resetActConversations();
+  g.garciaSpoken = 0;
+  // Curtains that still stand (a pause's) close again rather than a second
+  // pair being hung in front of them.
+  std::vector<Curtain*> standing = rt::instances<Curtain>();
+  if (standing.empty()) {
+    createClosingCurtains(kStageCurtainSpeed);
+  } else {
+    for (Curtain* c : standing) {
+      c->opening = 0;
+      c->closing = 1;
+      c->curtainSpeed = kStageCurtainSpeed;
+      c->setAlarm(0, -1);
+    }
+  }
+  if (g.act != 6) {
+    if (rt::Instance* m = firstNamed("main")) m->setAlarm(4, 120);
+    play_chapterEnd();
+  }
+}
+
+void startNextAct() {
+  g.act += 1;
+  g.view_allowed = 1;
+  if (g.act != 5)
+    for (Curtain* c : rt::instances<Curtain>()) c->setAlarm(0, 1);
+  g.curtainMode = 0;
+  switch (g.act) {
+    case 2:
+    case 3:
+    case 6:
+      rt::gotoRoom(actFirstRoom(g.act));
+      break;
+    case 4:
+      if (rt::Instance* p = g.player.get()) p->visible = false;
+      if (rt::Instance* b = g.bot.get()) b->visible = false;
+      rt::gotoRoom("rm_police");
+      break;
+    case 5: {
+      unlockAch("MQ");
+      Credits* c = showCreditsRoll(90);
+      (void)c;
+      play_credits();
+      g.currentRoom = "set00";
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void openAct() {
+  g.view_allowed = 1;
+  rt::Instance* p = g.player.get();
+  switch (g.act) {
+    case 2:
+      links::inventoryRemove("dossier");
+      links::inventoryRemove("glasses");
+      links::inventoryRemove("badge");
+      if (p) p->setSprite(rt::sprite("spr_verrinIdle"));
+      links::saveGame();
+      break;
+    case 3:
+      g.loveCalled = 0;
+      g.loveSpoken = 0;
+      if (rt::Instance* b = g.bot.get()) b->visible = false;
+      g.hasBot = 0;
+      if (p) p->setSprite(rt::sprite("spr_verrinIdle"));
+      links::saveGame();
+      break;
+    case 4:
+      if (rt::Instance* phone = firstNamed("policePhone")) phone->image_index = 2;
+      g.garciaSpoken = g.garciaReady = g.loveReady = 0;
+      links::clearRobotStoryFields();
+      if (p) p->setSprite(rt::sprite("spr_verrinIdle"));
+      links::saveGame();
+      break;
+    case 5:
+      if (p) {
+        p->x = 560;
+        p->y = 164;
+        p->setSprite(rt::sprite("spr_verrinSleeping"));
+      }
+      if (rt::Instance* b = g.bot.get()) b->x = 560 - g.bot_distance;
+      links::saveGame();
+      break;
+    default:
+      break;
+  }
+}
+
+void curtainOpeningEnd() {
+  g.curtainMode = 0;
+  if (rt::roomName() == "rm_standupBot") {
+    g.curtainsMode = 0;
+    return;
+  }
+  if (g.openingAct == 0) {
+    if (g.curtainPauseMode == 1) {
+      g.pauseMode = 0;
+    } else if (!balloonOnScreen()) {
+      if (rt::Instance* m = firstNamed("main")) m->setAlarm(0, 1);
+    } else {
+      g.conversationMode = 1;
+      g.pauseMode = 0;
+      links::clearDetectiveTurnRight();
+      links::allowConversation();
+      g.mainMenuMode = 0;
+    }
+    g.curtainPauseMode = 0;
+    return;
+  }
+  switch (g.act) {
+    case 2: showTitle("act2"); break;
+    case 3: showTitle("act3"); break;
+    case 4: showTitle("act4"); break;
+    case 5:
+      g.mainMenuMode = 0;
+      links::startRobotConversation();
+      break;
+    case 6: links::startRobotQuestConversation(3); break;
+    default: break;
+  }
+  g.openingAct = 0;
+  g.mainMenuMode = 0;
+}
+
+void curtainClosingEnd() {
+  if (rt::roomName() == "rm_standupBot") {
+    g.curtainsMode = 0;
+    return;
+  }
+  if (g.act == 6 && g.pauseMode == 0 && g.openingAct == 1) returnMenu();
+}
+
+// --- Flashback --------------------------------------------------------------------
+
+void Analepse::onCreate() {
+  setSprite(rt::sprite("spr_analepse"));
+  image_speed = 0.264;
+  image_xscale = image_yscale = 2;
+}
+
+void Analepse::onAnimationEnd() {
+  links::allowConversation();
+  links::presentNextLine();
+  rt::instanceDestroy(this);
+}
+
+// --- Story pictures ----------------------------------------------------------------
+
+void ImgMoment::onCreate() {
+  image_speed = 0.264;
+  image_xscale = image_yscale = 2;
+  stop_step();
+}
+
+void ImgMoment::onAnimationEnd() {
+  const std::string& s = rt::spriteName(sprite_index);
+  if (s == "spr_high5_img") {
+    image_speed = 0;
+    image_index = 13;
+  } else if (s == "spr_hug_img") {
+    image_speed = 0;
+    image_index = 28;
+  }
+}
+
+void ImgMoment::onAlarm(int n) {
+  if (n != 0) return;
+  const std::string& s = rt::spriteName(sprite_index);
+  if (s == "spr_chutlu_img") {
+    links::resumeRobotBoxAnimation();
+  } else {
+    g.normalMode = 1;
+    g.interactAllowed = 1;
+    g.conversationMode = 0;
+    musicRestoreGain();
+    if (s == "spr_hug_img") {
+      // The audience claps without a sound of its own while the picture is
+      // up; this is the one applause.
+      links::crowdApplaud();
+      play_applaud();
+    }
+  }
+  rt::instanceDestroy(this);
+}
+
+ImgMoment* showMoment(const std::string& spriteName) {
+  int frames = 120;
+  if (spriteName == "spr_hotel_img") frames = 105;
+  else if (spriteName == "spr_high5_img" || spriteName == "spr_chutlu_img") frames = 90;
+  auto* m = rt::instanceCreate<ImgMoment>(viewCentreX(), rt::roomHeight() / 2.0);
+  m->setSprite(rt::sprite(spriteName));
+  m->setAlarm(0, frames);
+  return m;
+}
+
+}  // namespace velsor

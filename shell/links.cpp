@@ -1,0 +1,142 @@
+// The life cycle's calls into the other parts of the game. Until those parts
+// are in this branch, each call does the least the shell relies on.
+#include "shell/links.h"
+
+#include <cstdio>
+
+#include "runtime/files.h"
+#include "runtime/system.h"
+#include "saving/level.h"
+#include "shell/globals.h"
+#include "shell/lookup.h"
+#include "shell/menu_buttons.h"
+#include "shell/newgame.h"
+#include "shell/settings.h"
+
+namespace velsor::links {
+
+namespace {
+
+// Stand-ins for the detective and the robot.
+class StandInDetective : public rt::Instance {
+  RT_OBJECT(StandInDetective, rt::Instance, "verrin")
+ public:
+  void onCreate() override {
+    persistent = true;
+    setSprite(rt::sprite("spr_verrinIdle_hatless"));
+    image_xscale = image_yscale = 2;
+  }
+};
+class StandInRobot : public rt::Instance {
+  RT_OBJECT(StandInRobot, rt::Instance, "bot")
+ public:
+  void onCreate() override {
+    persistent = true;
+    image_xscale = image_yscale = 2;
+  }
+};
+
+void note(const std::string& what) { rt::debugPrint("story: " + what); }
+
+}  // namespace
+
+rt::Instance* createDetective(double x, double y) { return rt::instanceCreate<StandInDetective>(x, y); }
+rt::Instance* createRobot(double x, double y) { return rt::instanceCreate<StandInRobot>(x, y); }
+void stopDetective() {
+  if (rt::Instance* p = g.player.get()) p->speed = 0;
+}
+void resetIdleCounters() {}
+void clearDetectiveTurnRight() {}
+void clearRobotStoryFields() {}
+void resumeRobotBoxAnimation() {
+  if (rt::Instance* b = g.bot.get()) {
+    b->image_index = 19;
+    b->image_speed = 0.2644;
+  }
+}
+
+void endConversation() { destroyNamed({"uniConv"}); }
+void clearButtons() { destroyNamed({"buttons_interact"}); }
+void loadMiscConvs() {}
+void loadBotPhrases() {}
+void startRobotConversation() {
+  g.npcClicked = g.bot;
+  note("robot conversation " + std::to_string(g.convsInds.get("bot")));
+}
+void startRobotQuestConversation(int quest) {
+  g.npcClicked = g.bot;
+  note("robot quest conversation " + std::to_string(quest));
+}
+void startItemConversation(const std::string& key) { note("item conversation " + key); }
+void allowConversation() {}
+void presentNextLine() { note("next line"); }
+void crowdApplaud() {}
+void inventoryRemove(const std::string& key) { note("inventory remove " + key); }
+bool balloonShown() { return existsNamed("baloon"); }
+
+void walkToGarcia() {
+  if (rt::Instance* garcia = firstNamed("garcia")) g.npcClicked = garcia;
+  note("walk to garcia");
+}
+void mariaEntersBedroom() {
+  note("maria enters");
+  if (rt::Instance* door = firstNamed("roomDoor")) door->setAlarm(4, 1);
+}
+
+void freeInterviewPortraits() {}
+void interviewPressesBackIn(int frames) {
+  if (rt::Instance* i = g.interview.get()) i->setAlarm(5, frames);
+}
+
+bool saveGame() {
+  if (g.saveSlot.empty()) return false;
+  std::string path = rt::userPath(g.saveSlot);
+  if (path.empty()) return false;
+  rt::DateTime now = rt::currentDateTime();
+  char date[16], time[16];
+  std::snprintf(date, sizeof date, "%02d/%02d/%04d", now.day, now.month, now.year);
+  std::snprintf(time, sizeof time, "%02d:%02d", now.hour, now.minute);
+  std::string n = g.saveSlot.substr(g.saveSlot.size() - 1);
+  rt::IniFile ini = openSettings();
+  ini.writeString("Saves", "saveDate" + n, date);
+  ini.writeString("Saves", "saveTime" + n, time);
+  bool ok = ini.close();
+  return rt::writeFileAtomic(path, g.currentRoom + "\n") && ok;
+}
+
+void openSlotScreen(bool newGame) {
+  g.isNewGame = newGame ? 1 : 0;
+  if (!newGame) {
+    // Loading arrives with the saving code; the menu comes straight back.
+    if (g.pauseMode == 1) {
+      if (rt::Instance* m = firstNamed("main")) m->setAlarm(6, 1);
+    } else {
+      showMainMenuButtons();
+    }
+    return;
+  }
+  // The overwrite question answered "no": back to the menu.
+  if (existsNamed("button_makeSure_no")) {
+    showMainMenuButtons();
+    return;
+  }
+  g.saveSlot = "savefile1";
+  if (rt::fileExists(rt::userPath(g.saveSlot))) {
+    makeSure();
+    return;
+  }
+  removeMainMenuButtons();
+  velsor::newGame();
+}
+
+void createStandUpInit(double x, double y) { note("stand-up entry"); }
+void standUpEscape() { note("stand-up escape"); }
+void ringOfficePhone() {
+  if (rt::Instance* phone = firstNamed("phone")) {
+    phone->setSprite(rt::sprite("spr_phone_ring"));
+    phone->image_speed = 0.264;
+  }
+  note("office phone rings");
+}
+
+}  // namespace velsor::links
