@@ -7,7 +7,8 @@
 
 namespace velsor {
 
-// A value of the configuration file; `def` when the file or key is missing.
+// A value of the configuration file; `def` when the file or the key is
+// missing or the value is empty. The file is read once and cached.
 std::string configValue(const std::string& section, const std::string& key,
                         const std::string& def = "");
 // Forgets the cached file (tests that write their own asset root).

@@ -25,11 +25,29 @@ class SoundManager : public rt::Instance {
   std::vector<rt::Ref<>> _soundsBoxes;
   std::vector<rt::SoundId> laughsArray;
   std::vector<rt::SoundId> laughsOneArray;
+  // The tune that musicFadeOut silenced (its ramp may still be running);
+  // invalid once its gain has been set again.
+  rt::SoundId _fadedTune;
+  // The music that play_correct paused. Nothing resumes it, so the next
+  // music start stops it (a later resume-all must not bring it back).
+  std::vector<rt::SoundId> _heldMusic;
 
   // Sets the gain of every asset of a group, at once.
   void applyMusicVolume();
   void applySoundsVolume();
 };
+
+// The music group in its fixed order, and the audience's laugh sounds.
+extern const std::vector<const char*> kMusicAssets;
+extern const std::vector<const char*> kCrowdLaughs;     // the whole audience
+extern const std::vector<const char*> kCrowdLaughsOne;  // a single laugh
+// The audience's gasp ("oh") and groan ("uh").
+inline constexpr const char* kCrowdGasp = "snd_oh";
+inline constexpr const char* kCrowdGroan = "snd_uh";
+
+// A volume as read from the settings file: a number outside 0..1 is brought
+// back into range, anything that is not a number counts as 1.
+double sanitizeVolume(const std::string& text);
 
 // The running sound manager, or nullptr.
 SoundManager* soundManager();
