@@ -349,16 +349,28 @@ void Engine::step() {
   ++frame_;
   readInput();
   runPhase([](Instance& i) { i.onBeginStep(); });
-  runPhase([](Instance& i) {
-    for (int n = 0; n < kAlarmCount && i.alive(); ++n) {
-      if (i.alarm[n] > 0) {
-        if (--i.alarm[n] == 0) {
-          i.alarm[n] = -1;
-          i.onAlarm(n);
+  // Timers: every running count goes down first, then the timers that reached
+  // 0 run. A timer armed by one of those events (on any instance, of any
+  // number) therefore starts counting in the next frame, so a count of N
+  // always runs N frames, whatever the order of the instances. A due timer
+  // that an earlier event of this frame re-armed or cancelled does not run.
+  {
+    constexpr int kDue = -2;
+    std::vector<std::pair<Instance*, int>> due;
+    for (Instance* i : allInstances()) {
+      for (int n = 0; n < kAlarmCount; ++n) {
+        if (i->alarm[n] > 0 && --i->alarm[n] == 0) {
+          i->alarm[n] = kDue;
+          due.emplace_back(i, n);
         }
       }
     }
-  });
+    for (auto& [i, n] : due) {
+      if (!i->alive_ || i->alarm[n] != kDue) continue;
+      i->alarm[n] = -1;
+      i->onAlarm(n);
+    }
+  }
   const InputState in = input_;
   runPhase([&in](Instance& i) {
     for (int k = 1; k < static_cast<int>(Key::Count) && i.alive(); ++k) {

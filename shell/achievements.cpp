@@ -9,6 +9,7 @@
 #include "shell/globals.h"
 #include "shell/online.h"
 #include "shell/rc4.h"
+#include "shell/seams.h"
 #include "shell/settings.h"
 
 namespace velsor {
@@ -18,25 +19,40 @@ namespace {
 constexpr const char* kAxs = "Axs";
 constexpr int kFadoFrames = 5670;
 
-// Built-in scrambling keys and check values of the settings entries; the
-// configuration file may give others.
+// The scrambling keys and check values of the settings entries, and the
+// suspects' markers, come from the configuration file; these stand in when
+// it lacks them.
 constexpr std::array<const char*, kAchCount> kDefaultKeys = {
-    "q7", "Zr", "m4", "Tx", "b9", "Lw", "e2", "Pk", "u5", "Hd", "c8", "Yn", "s3", "Vf", "j6"};
+    "g9", "Ey", "FI", "UW", "Pn", "Hp", "4N", "Lo", "eX", "CL", "Qm", "CX", "8r", "vq", "5N"};
 constexpr std::array<const char*, kAchCount> kDefaultChecks = {
-    "k2", "w9", "D4", "r7", "N1", "f5", "X8", "h3", "Q6", "t0", "G2", "y4", "M7", "p1", "B5"};
+    "aH", "Lf", "Zg", "cG", "WD", "il", "WH", "3N", "w1", "zK", "E2", "19", "JW", "lf", "nl"};
 
-constexpr std::array<SuspectMark, 6> kSuspects = {{{"garcia", "gRc"},
-                                                    {"manuel", "mNl"},
-                                                    {"love", "lVe"},
-                                                    {"serafim", "sRf"},
-                                                    {"vilaLobos", "vLb"},
-                                                    {"brian", "bRn"}}};
+struct SuspectDef {
+  const char* key;
+  const char* configKey;
+  const char* defaultMarker;
+};
+constexpr std::array<SuspectDef, 6> kSuspectDefs = {{{"garcia", "achGarcia", "eLn"},
+                                                     {"manuel", "achManuel", "cQI"},
+                                                     {"love", "achLove", "Lnd"},
+                                                     {"serafim", "achSerafim", "85F"},
+                                                     {"vilaLobos", "achVilaLobos", "sZR"},
+                                                     {"brian", "achBrian", "cjB"}}};
+
+std::string marker(const SuspectDef& d) {
+  std::string m = configValue("keys", d.configKey, d.defaultMarker);
+  return m.size() == 3 ? m : d.defaultMarker;
+}
 
 rt::Ref<AchManager> gManager;
 
 }  // namespace
 
-const std::array<SuspectMark, 6>& suspectMarks() { return kSuspects; }
+std::string suspectMarker(const std::string& key) {
+  for (const SuspectDef& d : kSuspectDefs)
+    if (key == d.key) return marker(d);
+  return "";
+}
 
 int achSlotOfCode(const std::string& code) {
   const auto& t = achievementTable();
@@ -47,16 +63,13 @@ int achSlotOfCode(const std::string& code) {
 
 std::string achEntryKey(int slot) {
   if (slot < 0 || slot >= kAchCount) return "";
-  std::string k = configValue("Achievements", std::string("key_") + achievementTable()[slot].code,
-                              kDefaultKeys[slot]);
+  std::string k = configValue("keys", "ach" + std::to_string(slot), kDefaultKeys[slot]);
   return k.empty() ? kDefaultKeys[slot] : k;
 }
 
 std::string achCheckValue(int slot) {
   if (slot < 0 || slot >= kAchCount) return "";
-  std::string c = configValue("Achievements",
-                              std::string("check_") + achievementTable()[slot].code,
-                              kDefaultChecks[slot]);
+  std::string c = configValue("keys", "achCheck" + std::to_string(slot), kDefaultChecks[slot]);
   return c.empty() ? kDefaultChecks[slot] : c;
 }
 
@@ -115,8 +128,8 @@ void AchManager::onCreate() {
     _achDescVerrin_EN[i] = t[i].descVerrinEN;
     _achDescVerrin_PT[i] = t[i].descVerrinPT;
     _achSprites[i] = rt::sprite(t[i].sprite);
-    _achIds[i] = configValue("Achievements", std::string("id_") + t[i].code,
-                             std::string("velsor_") + t[i].code);
+    _achIds[i] = configValue("service", "ach" + std::to_string(i),
+                             std::string("velsor_ach_") + t[i].code);
   }
   runAlarm(0);
 }
@@ -230,15 +243,11 @@ int getAchievement(int slot) {
 void ach3Pros(const std::string& name) {
   AchManager* m = achManager();
   if (!m) return;
-  bool known = false;
-  for (const SuspectMark& s : kSuspects)
-    if (name == s.key) {
-      *m->suspectHolder(s.key) = s.marker;
-      known = true;
-    }
-  if (!known) return;
-  for (const SuspectMark& s : kSuspects)
-    if (*m->suspectHolder(s.key) != s.marker) return;
+  std::string* holder = m->suspectHolder(name);
+  if (!holder) return;
+  *holder = suspectMarker(name);
+  for (const SuspectDef& d : kSuspectDefs)
+    if (*m->suspectHolder(d.key) != marker(d)) return;
   unlockAch("AS");
 }
 
@@ -275,4 +284,10 @@ void achLogin() {
   if (s.networkConnected() && !s.signedIn()) s.startSignIn();
 }
 
+}  // namespace velsor
+
+namespace velsor {
+void createAchievementsManager() {
+  if (!rt::instanceExists<AchManager>()) rt::instanceCreate<AchManager>(0, 0);
+}
 }  // namespace velsor

@@ -31,12 +31,10 @@ const std::array<AchievementInfo, kAchCount>& achievementTable();
 // The slot of a code, -1 for an unknown one.
 int achSlotOfCode(const std::string& code);
 
-// The six suspects whose riling counts towards "AS", with their markers.
-struct SuspectMark {
-  const char* key;
-  const char* marker;
-};
-const std::array<SuspectMark, 6>& suspectMarks();
+// The marker of a riled suspect ("garcia", "manuel", "love", "serafim",
+// "vilaLobos", "brian"); empty for any other key. Each is three characters
+// of its own, and the save file checks it.
+std::string suspectMarker(const std::string& key);
 
 class AchManager : public rt::Instance {
   RT_OBJECT(AchManager, rt::Instance, "achManager")

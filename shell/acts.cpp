@@ -6,16 +6,13 @@
 #include "shell/globals.h"
 #include "shell/links.h"
 #include "shell/lookup.h"
+#include "shell/main_obj.h"
 #include "shell/newgame.h"
-#include "shell/pause.h"
 #include "shell/sound.h"
 #include "shell/titles.h"
+#include "shell/view.h"
 
 namespace velsor {
-
-namespace {
-constexpr double kStageCurtainSpeed = 4.22;
-}
 
 const char* actFirstRoom(int act) {
   switch (act) {
@@ -28,12 +25,12 @@ const char* actFirstRoom(int act) {
   }
 }
 
-bool balloonOnScreen() {
-  rt::Engine* e = rt::Engine::currentOrNull();
-  if (!e) return false;
-  for (rt::Instance* i : e->allInstances())
-    if (i->alive() && i->visible && isObject(*i, "baloon")) return true;
-  return false;
+void commonRoomSetup(const std::string& room) {
+  if (!isGameRoom(room)) return;
+  if (room != "rm_level") g.currentRoom = room;
+  if (g.openingAct != 1 || g.act < 2 || room != actFirstRoom(g.act)) return;
+  placeCurtainsRound(viewCentreX());
+  openAct();
 }
 
 void closeAct() {
@@ -49,17 +46,17 @@ void closeAct() {
   // pair being hung in front of them.
   std::vector<Curtain*> standing = rt::instances<Curtain>();
   if (standing.empty()) {
-    createClosingCurtains(kStageCurtainSpeed);
+    createClosingCurtains(kCurtainSpeed);
   } else {
     for (Curtain* c : standing) {
       c->opening = 0;
       c->closing = 1;
-      c->curtainSpeed = kStageCurtainSpeed;
+      c->curtainSpeed = kCurtainSpeed;
       c->setAlarm(0, -1);
     }
   }
   if (g.act != 6) {
-    if (rt::Instance* m = firstNamed("main")) m->setAlarm(4, 120);
+    armMainTimer(kStartNextAct, 120);
     play_chapterEnd();
   }
 }
@@ -67,8 +64,7 @@ void closeAct() {
 void startNextAct() {
   g.act += 1;
   g.view_allowed = 1;
-  if (g.act != 5)
-    for (Curtain* c : rt::instances<Curtain>()) c->setAlarm(0, 1);
+  if (g.act != 5) openCurtainsIn(1);
   g.curtainMode = 0;
   switch (g.act) {
     case 2:
@@ -83,8 +79,7 @@ void startNextAct() {
       break;
     case 5: {
       unlockAch("MQ");
-      Credits* c = showCreditsRoll(90);
-      (void)c;
+      showCreditsRoll(90);
       play_credits();
       g.currentRoom = "set00";
       break;
@@ -114,7 +109,7 @@ void openAct() {
       links::saveGame();
       break;
     case 4:
-      if (rt::Instance* phone = firstNamed("policePhone")) phone->image_index = 2;
+      if (rt::Instance* phone = findObject("policePhone")) phone->image_index = 2;
       g.garciaSpoken = g.garciaReady = g.loveReady = 0;
       links::clearRobotStoryFields();
       if (p) p->setSprite(rt::sprite("spr_verrinIdle"));
@@ -132,50 +127,6 @@ void openAct() {
     default:
       break;
   }
-}
-
-void curtainOpeningEnd() {
-  g.curtainMode = 0;
-  if (rt::roomName() == "rm_standupBot") {
-    g.curtainsMode = 0;
-    return;
-  }
-  if (g.openingAct == 0) {
-    if (g.curtainPauseMode == 1) {
-      g.pauseMode = 0;
-    } else if (!balloonOnScreen()) {
-      if (rt::Instance* m = firstNamed("main")) m->setAlarm(0, 1);
-    } else {
-      g.conversationMode = 1;
-      g.pauseMode = 0;
-      links::clearDetectiveTurnRight();
-      links::allowConversation();
-      g.mainMenuMode = 0;
-    }
-    g.curtainPauseMode = 0;
-    return;
-  }
-  switch (g.act) {
-    case 2: showTitle("act2"); break;
-    case 3: showTitle("act3"); break;
-    case 4: showTitle("act4"); break;
-    case 5:
-      g.mainMenuMode = 0;
-      links::startRobotConversation();
-      break;
-    case 6: links::startRobotQuestConversation(3); break;
-    default: break;
-  }
-  g.openingAct = 0;
-  g.mainMenuMode = 0;
-}
-
-void curtainClosingEnd() {
-  if (rt::roomName() == "rm_standupBot") {
-    g.curtainsMode = 0;
-    return;
-  }
-  if (g.act == 6 && g.pauseMode == 0 && g.openingAct == 1) returnMenu();
 }
 
 // --- Flashback --------------------------------------------------------------------

@@ -5,24 +5,25 @@
 #pragma once
 
 #include "runtime/engine.h"
+#include "shell/seams.h"
 
 namespace velsor {
 
 // Ends the current act: the curtains close and (but in act 6) the next act
-// starts 120 frames later through main's timer 4.
+// starts 120 frames later through main's timer 4 (startNextAct).
 void closeAct();
-// Timer 4 of main: the next act, in its first room (act 5: the credits).
-void startNextAct();
 // Run by an act's first room, in its set-up, while the act is being opened.
 void openAct();
-// The left curtain's ends.
-void curtainOpeningEnd();
-void curtainClosingEnd();
-// Whether a speech balloon shows.
-bool balloonOnScreen();
 
 // The first room of an act (acts 2 to 6); empty for act 1.
 const char* actFirstRoom(int act);
+
+// What every game room's set-up does after init_room until the room's own
+// set-up code takes over: it records the room as the current one (the hotel
+// floors keep the floor their caller chose) and, in the first room of an act
+// being opened, puts the closed curtains round the view's centre and opens
+// the act.
+void commonRoomSetup(const std::string& room);
 
 class Analepse : public rt::Instance {
   RT_OBJECT(Analepse, rt::Instance, "analepse")

@@ -3,6 +3,7 @@
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "shell/curtains.h"
+#include "shell/depths.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
 #include "shell/menu_buttons.h"
@@ -181,11 +182,15 @@ std::string creditsBlockText(const std::vector<CreditEntry>& entries, bool engli
 
 namespace {
 
-void riseFrom(rt::Instance& i) { i.setVspeed(-1); }
+// Everything of the roll rises a pixel a frame, over the closed curtains.
+void riseFrom(rt::Instance& i) {
+  i.setVspeed(-1);
+  i.depth = kDepthMenu;
+}
 
 void removeRoll(bool textToo) {
   destroyNamed({"credits_MUS", "engineLogo", "studioLogo", "universityLogo", "zibbetLogo"});
-  if (textToo) destroyNamed("credits");
+  if (textToo) destroyObjects("credits");
 }
 
 // In the game the roll ends by opening the stage curtains on the bedroom.
@@ -219,7 +224,7 @@ void Credits::onAlarm(int n) {
 
 void Credits::skip() {
   if (g.mainMenuMode == 1) {
-    if (rt::Instance* b = firstNamed("button_credits")) b->setAlarm(0, 5);
+    if (rt::Instance* b = findObject("button_credits")) b->setAlarm(0, 5);
     removeRoll(true);
     return;
   }

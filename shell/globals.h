@@ -202,6 +202,10 @@ struct Globals {
       kidPhrases, tozePhrases, tavinPhrases, orloPhrases, breckPhrases, sevrikPhrases, pellPhrases,
       tamskPhrases;
 
+  // --- Screen fit (the size `resize` last fitted the view to) ---------------------
+  int cur_width = 1;
+  int cur_height = 1;
+
   // --- Stand-up show -------------------------------------------------------------------
   int curtainsMode = 0;
   std::string encryptKey;

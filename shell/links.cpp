@@ -9,8 +9,10 @@
 #include "saving/level.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
+#include "shell/main_obj.h"
 #include "shell/menu_buttons.h"
 #include "shell/newgame.h"
+#include "shell/seams.h"
 #include "shell/settings.h"
 
 namespace velsor::links {
@@ -45,8 +47,6 @@ rt::Instance* createRobot(double x, double y) { return rt::instanceCreate<StandI
 void stopDetective() {
   if (rt::Instance* p = g.player.get()) p->speed = 0;
 }
-void resetIdleCounters() {}
-void clearDetectiveTurnRight() {}
 void clearRobotStoryFields() {}
 void resumeRobotBoxAnimation() {
   if (rt::Instance* b = g.bot.get()) {
@@ -56,31 +56,29 @@ void resumeRobotBoxAnimation() {
 }
 
 void endConversation() { destroyNamed({"uniConv"}); }
-void clearButtons() { destroyNamed({"buttons_interact"}); }
 void loadMiscConvs() {}
 void loadBotPhrases() {}
 void startRobotConversation() {
   g.npcClicked = g.bot;
-  note("robot conversation " + std::to_string(g.convsInds.get("bot")));
+  startBotConversation();
 }
 void startRobotQuestConversation(int quest) {
   g.npcClicked = g.bot;
-  note("robot quest conversation " + std::to_string(quest));
+  startBotQuestConversation(quest);
 }
 void startItemConversation(const std::string& key) { note("item conversation " + key); }
 void allowConversation() {}
 void presentNextLine() { note("next line"); }
 void crowdApplaud() {}
 void inventoryRemove(const std::string& key) { note("inventory remove " + key); }
-bool balloonShown() { return existsNamed("baloon"); }
 
 void walkToGarcia() {
-  if (rt::Instance* garcia = firstNamed("garcia")) g.npcClicked = garcia;
+  if (rt::Instance* garcia = findObject("garcia")) g.npcClicked = garcia;
   note("walk to garcia");
 }
 void mariaEntersBedroom() {
   note("maria enters");
-  if (rt::Instance* door = firstNamed("roomDoor")) door->setAlarm(4, 1);
+  if (rt::Instance* door = findObject("roomDoor")) door->setAlarm(4, 1);
 }
 
 void freeInterviewPortraits() {}
@@ -109,14 +107,14 @@ void openSlotScreen(bool newGame) {
   if (!newGame) {
     // Loading arrives with the saving code; the menu comes straight back.
     if (g.pauseMode == 1) {
-      if (rt::Instance* m = firstNamed("main")) m->setAlarm(6, 1);
+      armMainTimer(kShowPauseButtons, 1);
     } else {
       showMainMenuButtons();
     }
     return;
   }
   // The overwrite question answered "no": back to the menu.
-  if (existsNamed("button_makeSure_no")) {
+  if (objectExists("button_makeSure_no")) {
     showMainMenuButtons();
     return;
   }
@@ -131,12 +129,4 @@ void openSlotScreen(bool newGame) {
 
 void createStandUpInit(double x, double y) { note("stand-up entry"); }
 void standUpEscape() { note("stand-up escape"); }
-void ringOfficePhone() {
-  if (rt::Instance* phone = firstNamed("phone")) {
-    phone->setSprite(rt::sprite("spr_phone_ring"));
-    phone->image_speed = 0.264;
-  }
-  note("office phone rings");
-}
-
 }  // namespace velsor::links

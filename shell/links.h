@@ -16,10 +16,6 @@ rt::Instance* createDetective(double x, double y);
 rt::Instance* createRobot(double x, double y);
 // Stops the detective where he stands (speed 0, not walking).
 void stopDetective();
-// The detective's and the robot's idle counters back to 0.
-void resetIdleCounters();
-// The detective turns back from facing right (a resumed conversation).
-void clearDetectiveTurnRight();
 // The robot's story fields of act 4's opening: stay, story walk, interview.
 void clearRobotStoryFields();
 // The robot's box-opening animation goes on from frame 19.
@@ -27,12 +23,11 @@ void resumeRobotBoxAnimation();
 
 // --- Conversations and the audience -------------------------------------------
 void endConversation();
-void clearButtons();
 void loadMiscConvs();
 void loadBotPhrases();
-// The robot's ordinary conversation (npcClicked is set to the robot).
+// The robot's ordinary conversation, or its side-quest conversation for a
+// quest, with the robot as the partner (npcClicked).
 void startRobotConversation();
-// The robot's side-quest conversation for quest n.
 void startRobotQuestConversation(int quest);
 // The item conversation of a key (the detective's own: "verrin").
 void startItemConversation(const std::string& key);
@@ -42,8 +37,6 @@ void allowConversation();
 void presentNextLine();
 void crowdApplaud();
 void inventoryRemove(const std::string& key);
-// Whether a speech balloon is on screen.
-bool balloonShown();
 
 // --- Act 4 and act 5 openings ---------------------------------------------------
 // Garcia becomes the partner and the detective walks to him to talk.
@@ -66,9 +59,5 @@ void openSlotScreen(bool newGame);
 void createStandUpInit(double x, double y);
 // The stand-up show's own Escape handling (pause or resume the show).
 void standUpEscape();
-
-// --- The office phone ---------------------------------------------------------------
-// The office phone rings again (its ringing picture and sound).
-void ringOfficePhone();
 
 }  // namespace velsor::links

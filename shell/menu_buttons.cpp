@@ -4,6 +4,7 @@
 #include "runtime/input.h"
 #include "runtime/system.h"
 #include "shell/credits.h"
+#include "shell/depths.h"
 #include "shell/globals.h"
 #include "shell/links.h"
 #include "shell/lookup.h"
@@ -16,6 +17,7 @@ namespace velsor {
 // --- The press pattern ------------------------------------------------------------
 
 void MenuButton::onCreate() {
+  depth = kDepthMenu;
   image_speed = 0;
   image_alpha = 0;
   std::string pic = singlePicture.empty() ? langSprite(pictureBase) : singlePicture;
@@ -105,7 +107,7 @@ ButtonStandUp::ButtonStandUp() {
   clickAtPress = false;
 }
 bool ButtonStandUp::locked() const { return g.standUp != "on"; }
-bool ButtonStandUp::pressGuard() const { return !locked() && !existsNamed("standUpInit"); }
+bool ButtonStandUp::pressGuard() const { return !locked() && !objectExists("standUpInit"); }
 void ButtonStandUp::setFrame() {
   // The lock follows the setting, whoever put the menu up.
   if (locked()) {
@@ -127,7 +129,7 @@ ButtonOptionsMenu::ButtonOptionsMenu() {
 }
 void ButtonOptionsMenu::onCreate() {
   MenuButton::onCreate();
-  if (existsNamed("button_loadGame")) {
+  if (objectExists("button_loadGame")) {
     counter = 20;
   } else {
     counter = 0;
@@ -176,9 +178,9 @@ ButtonQuitGame::ButtonQuitGame() {
   clickAtPress = false;
   highlight = Highlight::OverOnly;
 }
-bool ButtonQuitGame::pressGuard() const { return !existsNamed("standUpInit"); }
+bool ButtonQuitGame::pressGuard() const { return !objectExists("standUpInit"); }
 void ButtonQuitGame::action() {
-  destroyNamed("baloon");
+  destroyObjects("baloon");
   if (visible) rt::endGame();
 }
 
@@ -205,7 +207,7 @@ void showMainMenu() {
   // The desktop has no system back button to leave the game with.
   rt::OsType os = rt::osType();
   if (os != rt::OsType::Android && os != rt::OsType::iOS && os != rt::OsType::WindowsPhone)
-    rt::instanceCreate<ButtonQuitGame>(cx, 310);
+    rt::instanceCreate<ButtonQuitGame>(cx, 303);
 }
 
 }  // namespace velsor

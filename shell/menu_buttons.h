@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runtime/engine.h"
+#include "shell/menu.h"
 
 namespace velsor {
 
@@ -144,7 +145,7 @@ void hideMainMenuButtons();
 void showMainMenuButtons();
 void removeMainMenuButtons();
 
-// Puts the main menu's buttons up at the view's centre.
-void showMainMenu();
+// showMainMenu (shell/menu.h) puts the main menu's buttons up at the view's
+// centre.
 
 }  // namespace velsor

@@ -3,6 +3,7 @@
 #include "saving/level.h"
 #include "shell/achievements.h"
 #include "shell/curtains.h"
+#include "shell/depths.h"
 #include "shell/globals.h"
 #include "shell/links.h"
 #include "shell/lookup.h"
@@ -76,6 +77,7 @@ void makeSure() {
 }
 
 void MakeSurePrompt::onCreate() {
+  depth = kDepthMenu;
   setSprite(rt::sprite(langSprite("spr_sure")));
   image_speed = 0;
   image_xscale = image_yscale = 2;

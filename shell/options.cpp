@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/system.h"
+#include "shell/depths.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
 #include "shell/settings.h"
@@ -113,17 +114,22 @@ void closeOptionsScreen() {
 // --- Pieces ---------------------------------------------------------------------------
 
 void OptionsTitles::onCreate() {
+  depth = kDepthMenu;
   setSprite(rt::sprite(langSprite("spr_optionsTitles")));
   image_speed = 0;
 }
 
 void VolumeBox::onCreate() {
+  depth = kDepthMenu;
   setSprite(rt::sprite("spr_volumeBox"));
   image_speed = 0;
 }
 
 void VolumeButton::onCreate() {
-  setSprite(rt::sprite(direction < 0 ? "spr_volume_down" : "spr_volume_up"));
+  depth = kDepthMenu;
+  const char* pic = music ? (direction < 0 ? "spr_music_minus" : "spr_music_plus")
+                         : (direction < 0 ? "spr_sounds_minus" : "spr_sounds_plus");
+  setSprite(rt::sprite(pic));
   image_speed = 0;
 }
 
@@ -144,6 +150,7 @@ void VolumeButton::onPress() {
 }
 
 void LanguageFlag::onCreate() {
+  depth = kDepthMenu;
   image_speed = 0;
   image_xscale = image_yscale = 2;
 }
@@ -157,6 +164,7 @@ void LanguageFlag::onPress() {
 }
 
 void ButtonApply::onCreate() {
+  depth = kDepthMenu;
   setSprite(rt::sprite(langSprite("spr_apply")));
   image_speed = 0;
 }
@@ -179,7 +187,7 @@ void ButtonApply::onPress() {
 }
 
 ButtonBackSounds::ButtonBackSounds() {
-  singlePicture = "spr_backSounds";
+  singlePicture = "spr_button_back";
   actionDelay = 5;
   clickAtPress = false;
   highlight = Highlight::OverOnly;

@@ -1,11 +1,14 @@
 #include "shell/pause.h"
 
 #include "runtime/draw.h"
-#include "shell/achievements.h"
+#include "shell/actors.h"
+#include "shell/corner_button.h"
 #include "shell/curtains.h"
+#include "shell/depths.h"
 #include "shell/globals.h"
 #include "shell/links.h"
 #include "shell/lookup.h"
+#include "shell/main_obj.h"
 #include "shell/menu_buttons.h"
 #include "shell/newgame.h"
 #include "shell/options.h"
@@ -14,7 +17,6 @@
 namespace velsor {
 
 namespace {
-constexpr double kPauseCurtainSpeed = 16;
 constexpr std::initializer_list<const char*> kPauseButtons = {
     "button_returnGame", "button_saveGame", "button_loadGame", "button_quitMenu",
     "button_optionsMenu"};
@@ -24,12 +26,12 @@ bool pauseAllowed() {
   if (g.mainMenuMode == 1 || g.curtainMode == 1 || g.curtainPauseMode == 1 ||
       g.openingAct == 1 || g.pauseMode == 1)
     return false;
-  if (existsNamed("fade_out") || existsNamed("interview_title")) return false;
-  if (existsNamed("credits") || g.taxiMode == 1) return false;
+  if (objectExists("fade_out") || objectExists("interview_title")) return false;
+  if (objectExists("credits") || g.taxiMode == 1) return false;
   return true;
 }
 
-void stopDetectiveForPause() {
+void stopDetectiveForCornerPause() {
   rt::Instance* p = g.player.get();
   links::stopDetective();
   g.playerMove = 0;
@@ -48,18 +50,18 @@ void stopDetectiveForPause() {
 }
 
 void pauseMenu() {
-  if (existsNamed("credits")) {
+  if (objectExists("credits")) {
     destroyNamed({"credits", "credits_MUS", "engineLogo", "studioLogo", "universityLogo",
                   "zibbetLogo"});
     returnMenu();
     return;
   }
   // One pause at a time, and never a second pair of curtains over the first.
-  if (g.pauseMode == 1 || existsNamed("curtain")) return;
+  if (g.pauseMode == 1 || objectExists("curtain")) return;
   g.pauseMode = 1;
   g.curtainPauseMode = 1;
   createClosingCurtains(kPauseCurtainSpeed);
-  if (rt::Instance* m = firstNamed("main")) m->setAlarm(6, 30);
+  armMainTimer(kShowPauseButtons, 30);
 }
 
 void showPauseButtons() {
@@ -71,7 +73,7 @@ void showPauseButtons() {
     s->visible = true;
   } else {
     s = rt::instanceCreate<ButtonSaveGame>(cx, 144);
-    if (g.interviewMode == 1 || existsNamed("credits") || existsNamed("room_title") ||
+    if (g.interviewMode == 1 || objectExists("credits") || objectExists("room_title") ||
         rt::roomName() == "rm_404" || g.cantSave == 1)
       s->image_index = 3;
   }
@@ -87,9 +89,10 @@ void returnGame() {
   destroyNamed({"button_saveGame", "button_loadGame", "button_quitMenu", "button_returnGame",
                 "button_back", "slot", "saveDate", "button_optionsMenu"});
   closeOptionsScreen();
-  for (Curtain* c : rt::instances<Curtain>()) c->setAlarm(0, 1);
+  openCurtainsIn(1);
   links::interviewPressesBackIn(10);
-  links::resetIdleCounters();
+  for (rt::Instance* a : {g.player.get(), g.bot.get()})
+    if (ShellActor* s = shellActor(a)) s->resetIdleCounter();
 }
 
 void returnMenu() {
@@ -121,7 +124,7 @@ void ButtonReturnGame::action() {
     return;
   g.curtainPauseMode = 1;
   // Leaving by Continue rings the office phone again, as leaving by Escape does.
-  if (rt::roomName() == "set01" && g.phoneGarcia == 1) links::ringOfficePhone();
+  if (rt::roomName() == "set01" && g.phoneGarcia == 1) restartOfficePhoneRing();
   returnGame();
 }
 
@@ -139,6 +142,7 @@ void ButtonQuitMenu::action() {
 }
 
 void ButtonSaveGame::onCreate() {
+  depth = kDepthMenu;
   image_speed = 0;
   image_alpha = 0;
   setSprite(rt::sprite(langSprite("spr_saveGame")));
@@ -167,14 +171,6 @@ void ButtonSaveGame::onDraw() {
 
 // --- The corner pause button ---------------------------------------------------------
 
-void ButtonVerrinEsc::onCreate() {
-  setSprite(rt::sprite("spr_button_esc"));
-  image_speed = 0;
-  image_xscale = image_yscale = 2;
-  _allowed = 0;
-  setAlarm(0, 5);
-}
-
 void ButtonVerrinEsc::onAlarm(int n) {
   if (n == 0) _allowed = 1;
 }
@@ -192,14 +188,14 @@ void ButtonVerrinEsc::onPress() {
   bool standUp = rt::roomName() == "rm_standupBot";
   // The same guard as the Escape key.
   if (!standUp && !pauseAllowed()) return;
-  links::clearButtons();
+  clearButtons();
   stop_step();
   play_button();
   if (standUp) {
     links::standUpEscape();
     return;
   }
-  stopDetectiveForPause();
+  stopDetectiveForCornerPause();
   pauseMenu();
 }
 

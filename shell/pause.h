@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/engine.h"
+#include "shell/seams.h"
 
 namespace velsor {
 
@@ -14,27 +15,13 @@ namespace velsor {
 // while a pause is already open.
 bool pauseAllowed();
 
-// Opens the pause menu (or, during the credit roll, ends the roll and goes
-// back to the main menu). Refused while a pause is open or curtains stand.
-void pauseMenu();
-// Timer 6 of main: shows the five pause buttons.
-void showPauseButtons();
-// Leaves the pause: the buttons go and the curtains open.
-void returnGame();
-// Back to the main menu from a game, in front of the closed curtains.
-void returnMenu();
-// Stops the detective for a pause (speed, walk, his standing picture).
-void stopDetectiveForPause();
+// pauseMenu, showPauseButtons, returnGame and returnMenu are declared in
+// shell/seams.h. pauseMenu is refused while a pause is open or curtains
+// stand, so a second pair is never hung over the first; during the credit
+// roll it ends the roll and goes back to the main menu instead.
 
-// The corner pause button, shown while the detective has no robot.
-class ButtonVerrinEsc : public rt::Instance {
-  RT_OBJECT(ButtonVerrinEsc, rt::Instance, "button_verrinEsc")
- public:
-  int _allowed = 0;
-  void onCreate() override;
-  void onAlarm(int n) override;
-  void onStep() override;
-  void onPress() override;
-};
+// Stops the detective for the corner button's pause (speed, walk, his
+// standing picture).
+void stopDetectiveForCornerPause();
 
 }  // namespace velsor

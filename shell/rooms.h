@@ -1,8 +1,7 @@
-// Every room of the game: its name, size and background. The game rooms'
-// own set-up code (who stands where in which act) belongs to each room; here
-// every room gets the set-up steps all of them share.
+// The rooms of the game with their sizes and backgrounds.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,24 +10,22 @@
 namespace velsor {
 
 struct RoomInfo {
-  const char* name;
-  int width;
-  int height;
-  const char* background;
+  std::string name;
+  int width = 1024;
+  int height = 384;
+  std::string background;  // "bg_" + name
 };
 
-// The 25 rooms: the start-up room, the 22 game rooms, the interview room and
-// the stand-up room.
-const std::vector<RoomInfo>& gameRooms();
-const RoomInfo* findRoomInfo(const std::string& name);
-// The game rooms are the ones the detective walks in (not the start-up,
-// interview and stand-up rooms).
-bool isGameRoom(const std::string& name);
+// The built-in table of every room.
+const std::vector<RoomInfo>& builtInRooms();
 
-// The set-up every game room runs first after the shared room set-up: it
-// records the room as the current one (the hotel floors keep the floor their
-// caller chose) and, in the first room of an act being opened, places the
-// closed curtains and opens the act.
-void roomSetupCommon(const std::string& name);
+// The table with the sizes and backgrounds of a room table file
+// ("room NAME w=W h=H background=BG" lines; "#" starts a comment) laid over
+// the built-in one. A missing file or a bad line changes nothing.
+std::vector<RoomInfo> loadRoomTable(const std::string& path);
+
+// Replaces the set-up code of a registered room, keeping its size and
+// background. Room set-up code calls init_room() first.
+void setRoomSetup(rt::Engine& e, const std::string& room, std::function<void()> setup);
 
 }  // namespace velsor

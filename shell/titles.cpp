@@ -3,6 +3,7 @@
 #include "shell/globals.h"
 #include "shell/links.h"
 #include "shell/lookup.h"
+#include "shell/main_obj.h"
 #include "shell/sound.h"
 
 namespace velsor {
@@ -59,7 +60,7 @@ RoomTitle::Kind titleKind(const std::string& key) {
   return t ? t->kind : RoomTitle::Kind::None;
 }
 
-RoomTitle* showTitle(const std::string& key) {
+RoomTitle* putUpTitle(const std::string& key) {
   auto* c = rt::instanceCreate<RoomTitle>(viewCentreX(), 0);
   c->key = key;
   c->kind = titleKind(key);
@@ -73,6 +74,8 @@ RoomTitle* showTitle(const std::string& key) {
   c->setAlarm(2, 1);
   return c;
 }
+
+void showTitle(const std::string& key) { putUpTitle(key); }
 
 void RoomTitle::onCreate() {
   image_speed = 1;
@@ -142,8 +145,7 @@ void RoomTitle::onAnimationEnd() {
 }
 
 void RoomTitle::finish() {
-  if (g.tutorial == 1 && rt::roomName() == "set00")
-    if (rt::Instance* m = firstNamed("main")) m->setAlarm(0, 1);
+  if (g.tutorial == 1 && rt::roomName() == "set00") armMainTimer(kRestoreExploration, 1);
 
   if (key == "act1") {
     g.cantSave = 0;
@@ -162,7 +164,7 @@ void RoomTitle::finish() {
         a->visible = true;
         a->x = 772;
       }
-    if (rt::Instance* door = firstNamed("policeDoor")) {
+    if (rt::Instance* door = findObject("policeDoor")) {
       door->setAlarm(4, 1);
       door->setAlarm(2, 60);
       door->depth = -3;
@@ -176,8 +178,8 @@ void RoomTitle::finish() {
     play_catch();
     g.cantSave = 0;
     g.freePlaying = 1;
-    destroyNamed("hat");
-    if (rt::Instance* m = firstNamed("main")) m->setAlarm(0, 1);
+    destroyObjects("hat");
+    armMainTimer(kRestoreExploration, 1);
     if (g.tozeRoom == 1 && g.vhsTvNumber == 8) links::mariaEntersBedroom();
   } else if (key == "policeStreet") {
     g.playerMove = g.playerMoveFree = g.playerMoveObject = g.playerMoveNPC = g.normalMode = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/engine.h"
+#include "shell/seams.h"
 
 namespace velsor {
 
@@ -26,8 +27,9 @@ class RoomTitle : public rt::Instance {
 
 // Puts up the card of a key ("act1" to "act5", "quest01" to "quest03",
 // "questEnd", "questEnd2", or a place: "office", "policeStreet",
-// "policeStation", "hotelLobby", "bar", "arcade", "park", "restaurant").
-RoomTitle* showTitle(const std::string& key);
+// "policeStation", "hotelLobby", "bar", "arcade", "park", "restaurant");
+// showTitle (shell/seams.h) does the same without giving the card back.
+RoomTitle* putUpTitle(const std::string& key);
 
 // The picture a key shows in the current language; empty for a key the game
 // does not know.

@@ -122,6 +122,45 @@ TEST_F(EngineFixture, TimersCountFramesReplaceAndCancel) {
   EXPECT_EQ(gLog.back(), "p:alarm7");
 }
 
+// A timer armed from a timer event runs its full count, whether it belongs to
+// the same instance or to one created before or after it.
+class Chain : public rt::Instance {
+  RT_OBJECT(Chain, rt::Instance, "chain")
+ public:
+  std::vector<rt::Instance*> others;
+  std::vector<uint64_t> fired[3];
+  void onAlarm(int n) override {
+    fired[n].push_back(rt::frameCount());
+    if (n == 0) {
+      setAlarm(1, 5);
+      for (rt::Instance* o : others) o->setAlarm(2, 5);
+    }
+  }
+};
+
+TEST_F(EngineFixture, TimersArmedByTimerEventsRunTheirFullCount) {
+  start();
+  auto* early = engine->create<Chain>(0, 0);
+  auto* a = engine->create<Chain>(0, 0);
+  auto* late = engine->create<Chain>(0, 0);
+  a->others = {early, late};
+  a->setAlarm(0, 1);
+  engine->step();
+  ASSERT_EQ(a->fired[0].size(), 1u);
+  const uint64_t f0 = a->fired[0][0];
+  engine->stepFrames(6);
+  for (Chain* c : {early, late}) ASSERT_EQ(c->fired[2], std::vector<uint64_t>{f0 + 5});
+  ASSERT_EQ(a->fired[1], std::vector<uint64_t>{f0 + 5});
+
+  // A timer due this frame that an earlier event of the frame re-arms does
+  // not run now: it runs its new count.
+  late->setAlarm(2, 1);
+  a->setAlarm(0, 1);
+  engine->step();
+  EXPECT_EQ(late->fired[2].size(), 1u);
+  EXPECT_EQ(late->alarm[2], 5);
+}
+
 TEST_F(EngineFixture, RoomChangeAtFrameEndKeepsPersistentInstances) {
   start();
   auto* keep = engine->create<Probe>(0, 0);

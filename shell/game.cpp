@@ -1,0 +1,31 @@
+#include "shell/game.h"
+
+#include "shell/acts.h"
+#include "shell/globals.h"
+#include "shell/rooms.h"
+#include "shell/startup.h"
+#include "shell/view.h"
+
+namespace velsor {
+
+void registerGame(rt::Engine& e) {
+  const std::string root = e.storage().assetRoot;
+  for (const RoomInfo& r : loadRoomTable(root.empty() ? "rooms.txt" : root + "/rooms.txt")) {
+    rt::RoomDef d;
+    d.name = r.name;
+    d.width = r.width;
+    d.height = r.height;
+    d.background = r.background;
+    const std::string name = r.name;
+    d.setup = name == kFirstRoom ? std::function<void()>(rm_menu_setup) : [name] {
+      init_room();
+      commonRoomSetup(name);
+    };
+    e.registerRoom(std::move(d));
+  }
+  // At start and at every restart the whole shared state starts afresh; the
+  // first room then builds `main` again.
+  e.setGameStartHook([] { resetGlobals(); });
+}
+
+}  // namespace velsor
