@@ -48,8 +48,17 @@ void newGame() {
   g.normalMode = 0;
   g.elevatorMode = 0;
 
+  // The curtains are closed whenever the menu shows; should none stand, a
+  // closed pair is hung so that the game still opens on them.
+  if (!rt::instanceExists<Curtain>()) {
+    createClosingCurtains(kCurtainSpeed);
+    for (Curtain* c : rt::instances<Curtain>()) {
+      c->closing = 0;
+      c->x = c->closedPlace();
+    }
+  }
   for (Curtain* c : rt::instances<Curtain>()) {
-    c->curtainSpeed = 4.22;
+    c->curtainSpeed = kCurtainSpeed;
     c->setAlarm(0, 2);
   }
   g.currentRoom = "set00";

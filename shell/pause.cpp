@@ -26,8 +26,8 @@ bool pauseAllowed() {
   if (g.mainMenuMode == 1 || g.curtainMode == 1 || g.curtainPauseMode == 1 ||
       g.openingAct == 1 || g.pauseMode == 1)
     return false;
-  if (objectExists("fade_out") || objectExists("interview_title")) return false;
-  if (objectExists("credits") || g.taxiMode == 1) return false;
+  if (fadeRunning() || interviewTitleShowing()) return false;
+  if (creditsShowing() || taxiPictureShowing()) return false;
   return true;
 }
 

@@ -27,7 +27,8 @@ bool startNewGame(GameBoot& game) {
   game.step(2);
   tapOn(game, b);
   return game.stepUntil([] {
-           return rt::roomName() == "set00" && !rt::instanceExists<velsor::Curtain>();
+           return rt::roomName() == "set00" && !rt::instanceExists<velsor::Curtain>() &&
+                  g.mainMenuMode == 0 && g.curtainMode == 0;
          }, 600) >= 0;
 }
 
