@@ -58,10 +58,10 @@ const std::vector<RoomInfo>& builtInRooms() {
       room("set03", 2048),     room("rm_police"),      room("rm_jail"),
       room("rm_policeStreet"), room("rm_hotelStreet", 2048), room("rm_arcadeStreet"),
       room("rm_park", 2048),   room("rm_arcade"),      room("rm_restaurant"),
-      room("rm_gafBar"),       room("rm_gafWC"),       room("rm_hotelLobby"),
+      room("rm_gafBar", 2048),       room("rm_gafWC"),       room("rm_hotelLobby"),
       room("rm_hotelRoom"),    room("rm_level", 2048), room("rm_bobRoom"),
       room("rm_brianRoom"),    room("rm_estrelaRoom"), room("rm_dlcAlley"),
-      room("rm_404"),
+      room("rm_404", 3840),
   };
   return rooms;
 }

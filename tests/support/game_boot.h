@@ -22,6 +22,13 @@ struct BootOptions {
   std::optional<std::string> settings;
 };
 
+inline BootOptions windowOf(int w, int h) {
+  BootOptions o;
+  o.windowW = w;
+  o.windowH = h;
+  return o;
+}
+
 class GameBoot {
  public:
   explicit GameBoot(const BootOptions& o = {});
