@@ -81,7 +81,6 @@ void mariaEntersBedroom() {
   if (rt::Instance* door = findObject("roomDoor")) door->setAlarm(4, 1);
 }
 
-void freeInterviewPortraits() {}
 void interviewPressesBackIn(int frames) {
   if (rt::Instance* i = g.interview.get()) i->setAlarm(5, frames);
 }

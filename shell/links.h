@@ -45,8 +45,6 @@ void walkToGarcia();
 void mariaEntersBedroom();
 
 // --- Interview ---------------------------------------------------------------------
-// Frees the interview portraits (the second set too in act 4).
-void freeInterviewPortraits();
 // The interview controller takes presses again after `frames`.
 void interviewPressesBackIn(int frames);
 

@@ -94,6 +94,10 @@ TEST_F(Achievements, StoredEntriesAreCheckedAndADamagedOneCountsAsLocked) {
   unlockAch("SM");
   EXPECT_EQ(getAchievement(1), 1);
   EXPECT_NE(entry("SM"), "not scrambled");
+  // Writing an entry keeps the rest of the file.
+  rt::IniFile ini(game->userDir().file("settings.ini"));
+  EXPECT_EQ(ini.readString("Settings", "language", ""), "EN_us");
+  EXPECT_EQ(ini.readString("Axs", "OT", ""), good);
 }
 
 TEST_F(Achievements, UnlocksLastAcrossARestartAndAreNotTouchedByANewGame) {

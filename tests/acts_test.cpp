@@ -123,6 +123,38 @@ TEST(NewGame, CleanObjectsWithNothingToCleanDoesNothing) {
   EXPECT_EQ(game.engine().instanceCount(), before);
 }
 
+TEST(NewGame, LeavingAnInterviewFreesItsPortraitsOnce) {
+  for (int act : {3, 4}) {
+    GameBoot game;
+    ASSERT_TRUE(testsupport::toMainMenu(game));
+    ASSERT_TRUE(testsupport::startNewGame(game));
+    g.act = act;
+    g.interviewMode = 1;
+    int n = 0;
+    auto load = [&](rt::SpriteId& s) {
+      rt::SpriteInfo info;
+      info.name = "portrait" + std::to_string(n++);
+      info.loaded_at_runtime = true;
+      s = game.engine().assets().addSprite(info);
+    };
+    for (rt::SpriteId* s : {&g.angry, &g.wrong, &g.right, &g.cracked, &g.cracks,
+                            &g.crazy_talks, &g.crazy_idle, &g.suspicious_talks,
+                            &g.suspicious_idle, &g.normal_talks, &g.normal_idle, &g.angry_super,
+                            &g.wrong_super, &g.right_super, &g.cracked_super, &g.cracks_super,
+                            &g.crazy_talks_super, &g.crazy_idle_super, &g.suspicious_talks_super,
+                            &g.suspicious_idle_super, &g.normal_talks_super,
+                            &g.normal_idle_super})
+      load(*s);
+    rt::SpriteId first = g.angry;
+    EXPECT_EQ(freeInterviewPortraits(), act == 4 ? 22 : 11);
+    EXPECT_EQ(freeInterviewPortraits(), 0);
+    EXPECT_EQ(game.engine().assets().spriteInfo(first), nullptr);
+    clean_objects();
+    EXPECT_FALSE(objectExists("verrin"));
+    EXPECT_FALSE(objectExists("bot"));
+  }
+}
+
 // --- Acts -------------------------------------------------------------------------
 
 struct ActCase {

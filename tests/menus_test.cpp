@@ -147,4 +147,17 @@ TEST(Menu, StandUpOpensTheShowWhenUnlocked) {
   EXPECT_EQ(testsupport::plays(m.game, "snd_jazz2"), 1);
 }
 
+TEST(Menu, QuitGameEndsTheGameUnlessHiddenMeanwhile) {
+  for (bool hideDuringDelay : {true, false}) {
+    Menu m;
+    ASSERT_TRUE(m.ready());
+    rt::Instance* quit = m.button("button_quitGame");
+    ASSERT_NE(quit, nullptr);
+    testsupport::tapOn(m.game, quit);
+    if (hideDuringDelay) quit->visible = false;
+    m.game.step(2);
+    EXPECT_EQ(m.game.engine().quitRequested(), !hideDuringDelay);
+  }
+}
+
 }  // namespace
