@@ -235,6 +235,22 @@ TEST_F(InGame, ActFiveRollsTheCreditsBehindClosedCurtainsThenWakesInTheBedroom) 
   EXPECT_EQ(g.openingAct, 0);
 }
 
+TEST_F(InGame, EscapeSkipsTheInGameRollButTheBackKeyDoesNot) {
+  g.act = 4;
+  closeAct();
+  game.step(121);
+  ASSERT_TRUE(objectExists("credits"));
+  game.step(90);
+  game.tapKey(rt::Key::Backspace);
+  EXPECT_TRUE(objectExists("credits"));
+  EXPECT_EQ(g.pauseMode, 0);
+  game.tapKey(rt::Key::Escape);
+  EXPECT_FALSE(objectExists("credits"));
+  EXPECT_EQ(g.pauseMode, 0);  // no pause menu over the roll
+  ASSERT_GE(game.stepUntil([] { return !objectExists("curtain"); }, 200), 0);
+  EXPECT_EQ(rt::roomName(), "set00");
+}
+
 TEST_F(InGame, TheEpiloguesCurtainsReturnToTheMainMenu) {
   g.act = 6;
   closeAct();
