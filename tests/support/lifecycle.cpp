@@ -32,16 +32,35 @@ bool startNewGame(GameBoot& game) {
          }, 600) >= 0;
 }
 
+namespace {
+// The middle of the instance's picture (its position when it has none).
+void middleOf(const rt::Instance* i, double& x, double& y) {
+  double l, t, r, b;
+  if (i->bbox(l, t, r, b)) {
+    x = (l + r) / 2;
+    y = (t + b) / 2;
+  } else {
+    x = i->x;
+    y = i->y;
+  }
+}
+}  // namespace
+
 void pressOn(GameBoot& game, const rt::Instance* i) {
-  game.engine().pointerDownAt(i->x, i->y);
+  double x, y;
+  middleOf(i, x, y);
+  game.engine().pointerDownAt(x, y);
   game.step();
 }
 void releaseOn(GameBoot& game, const rt::Instance* i) {
-  game.engine().pointerUpAt(i->x, i->y);
+  double x, y;
+  middleOf(i, x, y);
+  game.engine().pointerUpAt(x, y);
   game.step();
 }
 void tapOn(GameBoot& game, const rt::Instance* i) {
-  double x = i->x, y = i->y;
+  double x, y;
+  middleOf(i, x, y);
   game.engine().pointerDownAt(x, y);
   game.step();
   game.engine().pointerUpAt(x, y);

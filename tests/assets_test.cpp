@@ -1,0 +1,315 @@
+// The asset manifest against the game's code and the built asset root: every
+// name the code uses is listed (and of the right kind), the manifest reads
+// cleanly with the runtime's own table, and every entry has a usable file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runtime/assets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kRoot = VELSOR_ASSET_ROOT;
+const std::string kSource = VELSOR_SOURCE_DIR;
+
+struct Line {
+  std::string kind, name;
+  std::map<std::string, std::string> kv;
+  int number = 0;
+};
+
+// Reads a list file the way the manifest is written: "KIND NAME key=value...",
+// "#" comments.
+std::vector<Line> readList(const std::string& path) {
+  std::vector<Line> out;
+  std::ifstream in(path);
+  std::string text;
+  int no = 0;
+  while (std::getline(in, text)) {
+    ++no;
+    if (auto h = text.find('#'); h != std::string::npos) text.erase(h);
+    std::istringstream ls(text);
+    Line l;
+    l.number = no;
+    if (!(ls >> l.kind >> l.name)) continue;
+    for (std::string tok; ls >> tok;) {
+      auto eq = tok.find('=');
+      l.kv[eq == std::string::npos ? tok : tok.substr(0, eq)] = eq == std::string::npos ? "" : tok.substr(eq + 1);
+    }
+    out.push_back(l);
+  }
+  return out;
+}
+
+int num(const Line& l, const std::string& key) {
+  auto it = l.kv.find(key);
+  return it == l.kv.end() ? -1 : std::atoi(it->second.c_str());
+}
+
+std::string fileOf(const Line& l) {
+  if (auto it = l.kv.find("file"); it != l.kv.end()) return it->second;
+  if (l.kind == "sprite") return "sprites/" + l.name + ".png";
+  if (l.kind == "background") return "backgrounds/" + l.name + ".png";
+  if (l.kind == "sound") return "sounds/" + l.name + ".wav";
+  if (l.kind == "strip") return l.name;
+  return "";
+}
+
+// The first max bytes of a file (all of it when it is shorter); "" when unreadable.
+std::string readBytes(const std::string& path, size_t max = size_t(1) << 24) {
+  std::error_code ec;
+  auto size = fs::file_size(path, ec);
+  if (ec) return "";
+  std::ifstream in(path, std::ios::binary);
+  std::string s(std::min<size_t>(size, max), '\0');
+  in.read(s.data(), static_cast<std::streamsize>(s.size()));
+  s.resize(static_cast<size_t>(in.gcount()));
+  return s;
+}
+
+uint32_t le32(const std::string& s, size_t at) {
+  return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
+         uint32_t(uint8_t(s[at + 3])) << 24;
+}
+uint32_t be32(const std::string& s, size_t at) {
+  return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 | uint32_t(uint8_t(s[at + 2])) << 8 |
+         uint32_t(uint8_t(s[at + 3]));
+}
+
+// The size of a PNG from its header; false when the file is no PNG.
+bool pngSize(const std::string& path, int& w, int& h) {
+  std::string b = readBytes(path, 24);
+  if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0) return false;
+  w = int(be32(b, 16));
+  h = int(be32(b, 20));
+  return true;
+}
+
+// The length of a PCM WAV in frames at 30 a second; -1 when it is not one.
+double wavFrames(const std::string& path, std::string& why) {
+  std::string b = readBytes(path);
+  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
+    why = "not a RIFF/WAVE file";
+    return -1;
+  }
+  uint32_t rate = 0, channels = 0, bits = 0, data = 0;
+  bool fmt = false, hasData = false;
+  for (size_t at = 12; at + 8 <= b.size();) {
+    std::string id = b.substr(at, 4);
+    uint32_t size = le32(b, at + 4);
+    if (id == "fmt " && at + 24 <= b.size()) {
+      fmt = (uint8_t(b[at + 8]) | uint8_t(b[at + 9]) << 8) == 1;  // PCM
+      channels = uint8_t(b[at + 10]) | uint8_t(b[at + 11]) << 8;
+      rate = le32(b, at + 12);
+      bits = uint8_t(b[at + 22]) | uint8_t(b[at + 23]) << 8;
+    } else if (id == "data") {
+      hasData = true;
+      data = size;
+      if (at + 8 + size > b.size()) {
+        why = "data chunk runs past the end";
+        return -1;
+      }
+    }
+    at += 8 + size + (size & 1);
+  }
+  if (!fmt || !hasData || rate == 0 || channels == 0 || bits == 0) {
+    why = "no PCM format or data chunk";
+    return -1;
+  }
+  return double(data) / (channels * (bits / 8)) / rate * 30.0;
+}
+
+std::string join(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += "\n  " + x;
+  return s;
+}
+
+struct ManifestTest : ::testing::Test {
+  std::vector<Line> lines = readList(kSource + "/assets/manifest.txt");
+  std::vector<Line> strips = readList(kSource + "/assets/strips.txt");
+  std::map<std::string, std::string> kindOf;  // name -> kind
+  void SetUp() override {
+    ASSERT_FALSE(lines.empty()) << "assets/manifest.txt is missing or empty";
+    for (const Line& l : lines) kindOf.emplace(l.name, l.kind);
+  }
+};
+
+// The runtime reads the manifest with the values written in it: no line it
+// would skip or misread (an unknown kind or key, a duplicate name, a number
+// that is no number), and the music and effects groups are as the sound
+// manager expects.
+TEST_F(ManifestTest, ReadsCleanlyWithTheRuntimesTable) {
+  rt::AssetTable table;
+  ASSERT_TRUE(table.loadManifest(kRoot + "/manifest.txt"));
+
+  const std::map<std::string, std::set<std::string>> keys = {
+      {"sprite", {"frames", "w", "h", "ox", "oy", "file"}},
+      {"background", {"w", "h", "file"}},
+      {"sound", {"group", "len", "file"}},
+      {"font", {"file", "size", "bold"}}};
+  const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
+  std::vector<std::string> bad;
+  std::map<std::string, int> seen;
+  int music = 0, effects = 0;
+  for (const Line& l : lines) {
+    std::string at = "line " + std::to_string(l.number) + " " + l.name;
+    if (seen.count(l.name)) bad.push_back(at + ": also on line " + std::to_string(seen[l.name]));
+    seen.emplace(l.name, l.number);
+    auto k = keys.find(l.kind);
+    if (k == keys.end()) {
+      bad.push_back(at + ": unknown kind " + l.kind);
+      continue;
+    }
+    for (const auto& [key, value] : l.kv) {
+      if (!k->second.count(key)) bad.push_back(at + ": unknown key " + key);
+      else if (key != "file" && key != "group" && !std::regex_match(value, number))
+        bad.push_back(at + ": " + key + "=" + value + " is no number");
+    }
+    if (l.kind == "sprite" || l.kind == "background") {
+      const rt::SpriteInfo* s = table.spriteInfo(table.sprite(l.name));
+      if (!s) {
+        bad.push_back(at + ": not in the runtime's table");
+        continue;
+      }
+      if (s->width != num(l, "w") || s->height != num(l, "h") ||
+          s->frames != (l.kind == "sprite" ? num(l, "frames") : 1))
+        bad.push_back(at + ": size or frames read differently");
+    } else if (l.kind == "sound") {
+      const rt::SoundInfo* s = table.soundInfo(table.sound(l.name));
+      std::string group = l.kv.count("group") ? l.kv.at("group") : "";
+      if (group != "music" && group != "effects") bad.push_back(at + ": group must be music or effects");
+      if (!s || s->length_frames != num(l, "len")) bad.push_back(at + ": length read differently");
+      (group == "music" ? music : effects)++;
+    } else if (l.kind == "font") {
+      const rt::FontInfo* f = table.fontInfo(table.font(l.name));
+      if (!f || f->size != num(l, "size")) bad.push_back(at + ": size read differently");
+    }
+  }
+  EXPECT_TRUE(bad.empty()) << join(bad);
+  EXPECT_TRUE(table.missing().empty());
+  EXPECT_EQ(music, 25) << "the sound manager's music group";
+  EXPECT_EQ(effects, 47) << "the sound manager's effects group";
+}
+
+// Every picture, sound, font and run-time strip has its file in the built asset
+// root, of the size the manifest gives.
+TEST_F(ManifestTest, EveryEntryHasItsFileInTheAssetRoot) {
+  std::vector<Line> all = lines;
+  all.insert(all.end(), strips.begin(), strips.end());
+  std::vector<std::string> bad;
+  for (const Line& l : all) {
+    const std::string path = kRoot + "/" + fileOf(l);
+    const std::string at = l.name + " (" + fileOf(l) + ")";
+    if (l.kind == "sprite" || l.kind == "background" || l.kind == "strip") {
+      int w = 0, h = 0;
+      int frames = l.kind == "background" ? 1 : num(l, "frames");
+      if (!pngSize(path, w, h)) bad.push_back(at + ": missing or not a PNG");
+      else if (w != frames * num(l, "w") || h != num(l, "h"))
+        bad.push_back(at + ": " + std::to_string(w) + "x" + std::to_string(h) + ", expected " +
+                      std::to_string(frames * num(l, "w")) + "x" + std::to_string(num(l, "h")));
+    } else if (l.kind == "sound") {
+      std::string why;
+      double frames = wavFrames(path, why);
+      if (frames < 0) bad.push_back(at + ": " + why);
+      else if (std::abs(frames - num(l, "len")) > 0.5)
+        bad.push_back(at + ": lasts " + std::to_string(frames) + " frames, expected " + l.kv.at("len"));
+    } else if (l.kind == "font") {
+      std::string head = readBytes(kRoot + "/" + l.kv.at("file"), 4);
+      if (head != std::string("\0\1\0\0", 4) && head != "OTTO" && head != "true")
+        bad.push_back(at + ": " + l.kv.at("file") + " missing or not a TrueType font");
+    }
+  }
+  EXPECT_TRUE(bad.empty()) << join(bad);
+}
+
+// Every room of the size table has its background, at half the room's size.
+TEST_F(ManifestTest, EveryRoomHasItsBackgroundAtHalfSize) {
+  auto rooms = readList(kSource + "/assets/rooms.txt");
+  ASSERT_FALSE(rooms.empty());
+  std::map<std::string, const Line*> byName;
+  for (const Line& l : lines) byName[l.name] = &l;
+  std::vector<std::string> bad;
+  for (const Line& r : rooms) {
+    std::string bg = r.kv.count("background") ? r.kv.at("background") : "";
+    auto it = byName.find(bg);
+    if (it == byName.end() || it->second->kind != "background") bad.push_back(r.name + ": no background " + bg);
+    else if (num(*it->second, "w") * 2 != num(r, "w") || num(*it->second, "h") * 2 != num(r, "h"))
+      bad.push_back(r.name + ": " + bg + " is not half the room's size");
+  }
+  EXPECT_TRUE(bad.empty()) << join(bad);
+}
+
+// Every asset name written as a string literal in the game's code is in the
+// manifest, as the kind its prefix says. Names built at run time: a base that
+// langSprite completes ("spr_logo_back" + "_EN") or that ends in "_"
+// ("spr_interview_bot_" + "EN") needs both language variants; another literal
+// ending in "_" must begin some listed name ("spr_balloon_" + size). Bare
+// prefixes ("bg_" + a room) are covered by the room table above.
+// Tests and benchmarks use names of their own and are not scanned.
+TEST_F(ManifestTest, EveryNameTheCodeUsesIsListed) {
+  const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+  const std::regex assetName(R"((spr|snd|music|sound|fnt|bg|anim_bot)_[A-Za-z0-9_]*|spr[A-Z][A-Za-z0-9_]*)");
+  auto wanted = [](const std::string& name) -> std::set<std::string> {
+    if (name.rfind("snd_", 0) == 0 || name.rfind("music_", 0) == 0 || name.rfind("sound_", 0) == 0)
+      return {"sound"};
+    if (name.rfind("fnt_", 0) == 0) return {"font"};
+    if (name.rfind("bg_", 0) == 0) return {"background"};
+    return {"sprite", "background"};
+  };
+  const std::set<std::string> prefixes = {"spr_", "snd_", "music_", "sound_", "fnt_", "bg_", "anim_bot_"};
+
+  std::vector<std::string> bad;
+  int scanned = 0;
+  for (const char* dir : {"runtime", "shell", "exploration", "conversation", "characters", "interview", "saving",
+                          "standup", "game"}) {
+    fs::path base = fs::path(kSource) / dir;
+    if (!fs::exists(base)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(base)) {
+      std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      ++scanned;
+      std::string text = readBytes(entry.path().string());
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
+        std::string name = (*it)[1];
+        if (prefixes.count(name) || !std::regex_match(name, assetName)) continue;
+        std::string where = fs::relative(entry.path(), kSource).string() + ": \"" + name + "\"";
+        std::vector<std::string> names = {name};
+        if (!kindOf.count(name) && (kindOf.count(name + "_EN") || kindOf.count(name + "_PT"))) {
+          names = {name + "_EN", name + "_PT"};  // a base for langSprite
+        } else if (name.back() == '_') {
+          if (kindOf.count(name + "EN") || kindOf.count(name + "PT")) {
+            names = {name + "EN", name + "PT"};
+          } else {
+            // The start of names built at run time ("spr_balloon_" + size).
+            auto next = kindOf.lower_bound(name);
+            if (next == kindOf.end() || next->first.rfind(name, 0) != 0)
+              bad.push_back(where + ": no listed name begins so");
+            continue;
+          }
+        }
+        for (const std::string& n : names) {
+          auto k = kindOf.find(n);
+          std::string what = where + (n == name ? "" : ": " + n);
+          if (k == kindOf.end()) bad.push_back(what + " is not in the manifest");
+          else if (!wanted(n).count(k->second)) bad.push_back(what + " is listed as a " + k->second);
+        }
+      }
+    }
+  }
+  EXPECT_GT(scanned, 0);
+  EXPECT_TRUE(bad.empty()) << join(bad);
+}
+
+}  // namespace
