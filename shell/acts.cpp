@@ -1,6 +1,7 @@
 #include "shell/acts.h"
 
 #include "shell/achievements.h"
+#include "shell/corner_button.h"
 #include "shell/credits.h"
 #include "shell/curtains.h"
 #include "shell/globals.h"
@@ -105,6 +106,9 @@ void openAct() {
       g.loveSpoken = 0;
       if (rt::Instance* b = g.bot.get()) b->visible = false;
       g.hasBot = 0;
+      // The room was set up while the robot was still along: without him the
+      // corner pause button belongs in this room already.
+      if (!objectExists("button_verrinEsc")) createCornerPauseButton();
       if (p) p->setSprite(rt::sprite("spr_verrinIdle"));
       links::saveGame();
       break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/files.h"
+#include "saving/level.h"
 #include "shell/achievements.h"
 #include "shell/acts.h"
 #include "shell/curtains.h"
@@ -155,6 +156,26 @@ TEST(NewGame, LeavingAnInterviewFreesItsPortraitsOnce) {
   }
 }
 
+TEST_F(InGame, LoadLevelGoesOnlyToRoomsTheGameHas) {
+  struct Case {
+    const char* currentRoom;
+    const char* room;
+  };
+  for (Case c : {Case{"rm_level3", "rm_level"}, Case{"rm_park", "rm_park"},
+                 Case{"../savefile1", "set00"}, Case{"", "set00"}}) {
+    g.currentRoom = c.currentRoom;
+    loadLevel();
+    game.step();
+    EXPECT_EQ(rt::roomName(), c.room) << c.currentRoom;
+  }
+  g.act = 5;
+  g.freePlaying = 0;
+  g.openingAct = 0;
+  g.currentRoom = "set00";
+  loadLevel();
+  EXPECT_EQ(g.openingAct, 1);
+}
+
 // --- Acts -------------------------------------------------------------------------
 
 struct ActCase {
@@ -169,6 +190,7 @@ TEST_P(ActMachine, CloseActThenTimer4LandsInTheNextActsFirstRoom) {
   const ActCase& c = GetParam();
   g.act = c.act;
   g.saveSlot = "savefile2";
+  g.hasBot = 1;
   closeAct();
   EXPECT_EQ(g.openingAct, 1);
   EXPECT_EQ(g.normalMode, 0);
@@ -190,6 +212,8 @@ TEST_P(ActMachine, CloseActThenTimer4LandsInTheNextActsFirstRoom) {
     EXPECT_EQ(card->key, c.card);
     EXPECT_EQ(g.cantSave, 1);
   }
+  // Act 3 sends the robot away: the corner pause button stands at once.
+  EXPECT_EQ(objectExists("button_verrinEsc"), c.act + 1 == 3);
   if (c.act + 1 == 6) {
     EXPECT_TRUE(g.npcClicked == g.bot);
     EXPECT_FALSE(rt::userPath("savefile2").empty());
