@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building the game, its tests and the
+# run on a virtual screen need, only those that are missing.
+#   bash scripts/deps.sh        everything (build, tests, smoke test)
+#   bash scripts/deps.sh play   only what building and playing need
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libgtest-dev libbenchmark-dev
+  fonts-dejavu-core
+)
+if [[ "${1:-}" != "play" ]]; then
+  # The smoke test: a virtual X screen, xwd for the screenshot and
+  # ImageMagick's convert to read it.
+  packages+=(xvfb x11-apps imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [[ ${#missing[@]} -eq 0 ]]; then
+  exit 0
+fi
+
+sudo=()
+if [[ "$(id -u)" -ne 0 ]]; then
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
