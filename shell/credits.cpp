@@ -12,7 +12,7 @@ namespace velsor {
 
 const std::vector<CreditEntry>& creditsTeamEntries() {
   static const std::vector<CreditEntry> e = {
-      {"ZIBBET GAMES®", "ZIBBET GAMES®"},
+      {"LANTERNA STUDIO®", "LANTERNA STUDIO®"},
       {"Marta Quelhas - story and direction", "Marta Quelhas - história e realização"},
       {"Rui Tavares Bento - programming", "Rui Tavares Bento - programação"},
       {"Inês Carvalhal - art and animation", "Inês Carvalhal - arte e animação"},
@@ -62,7 +62,7 @@ const std::vector<CreditEntry>& creditsMainEntries() {
       {"Voice - Sofia Lemos Paiva", "Voz - Sofia Lemos Paiva"},
       {"Portuguese guitar - Duarte Mesquita", "Guitarra portuguesa - Duarte Mesquita"},
       {"Classical guitar - Tomás Arrifes", "Viola - Tomás Arrifes"},
-      {"Recorded and mixed at Zibbet Games", "Gravado e misturado na Zibbet Games"},
+      {"Recorded and mixed at Lanterna Studio", "Gravado e misturado na Lanterna Studio"},
       {"", ""},
       {"", ""},
       {"TRANSLATION", "TRADUÇÃO"},
@@ -144,7 +144,7 @@ const std::vector<CreditEntry>& creditsMainEntries() {
       {"", ""},
       {"", ""},
       {"MADE IN", "FEITO EM"},
-      {"Zibbet Games, Aveiro", "Zibbet Games, Aveiro"},
+      {"Lanterna Studio, Aveiro", "Lanterna Studio, Aveiro"},
       {"", ""},
       {"", ""},
       {"", ""},
