@@ -186,6 +186,14 @@ void ImgMoment::onAlarm(int n) {
   rt::instanceDestroy(this);
 }
 
+void showStoryPicture(const std::string& spriteName, double x, double y, int frames) {
+  auto* m = rt::instanceCreate<ImgMoment>(x, y);
+  m->setSprite(rt::sprite(spriteName));
+  m->setAlarm(0, frames);
+}
+
+void makeAnalepse(double x, double y) { rt::instanceCreate<Analepse>(x, y); }
+
 ImgMoment* showMoment(const std::string& spriteName) {
   int frames = 120;
   if (spriteName == "spr_hotel_img") frames = 105;

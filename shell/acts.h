@@ -46,5 +46,9 @@ class ImgMoment : public rt::Instance {
 // the pictures: spr_hotel_img 105, spr_hug_img 120, spr_high5_img 90,
 // spr_love_img 120, spr_chutlu_img 90).
 ImgMoment* showMoment(const std::string& spriteName);
+// The same with the place and showing time given by the caller.
+void showStoryPicture(const std::string& spriteName, double x, double y, int frames);
+// The flashback, made by the conversation cue "anim_analepse".
+void makeAnalepse(double x, double y);
 
 }  // namespace velsor
