@@ -8,13 +8,13 @@ bash scripts/deps.sh
 jobs="$(nproc)"
 
 echo "== Build (build/)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELSOR_SDL=ON -DVELSOR_TESTS=ON -DVELSOR_BENCH=ON
 cmake --build build -j"$jobs"
 echo "== Tests (build/)"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 echo "== Build with sanitizers (build-asan/)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELSOR_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELSOR_SANITIZE=ON -DVELSOR_SDL=ON -DVELSOR_TESTS=ON -DVELSOR_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 echo "== Tests (build-asan/)"
 (cd build-asan && ctest --output-on-failure -j"$jobs")

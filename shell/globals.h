@@ -137,7 +137,7 @@ struct Globals {
   rt::Ref<> verrin_baloon;
   rt::Ref<> arrow;
   rt::Ref<> overBalloon;
-  rt::Ref<> lastItem;
+  int lastItem = -1;  // item bar: index of the first entry the page does not show
 
   // --- Conversation and interview state ------------------------------------------
   int lastMiscPhrase = -1;

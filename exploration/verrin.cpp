@@ -1,0 +1,355 @@
+#include "exploration/verrin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "characters/actor_seams.h"
+#include "characters/by_name.h"
+#include "characters/inventory.h"
+#include "characters/npc.h"
+#include "conversation/interact.h"
+#include "shell/globals.h"
+#include "shell/sound.h"
+
+namespace velsor {
+
+namespace {
+
+LensMaker gLensMaker;
+
+bool isWalkKey(rt::Key k) {
+  return k == rt::Key::D || k == rt::Key::Right || k == rt::Key::A || k == rt::Key::Left;
+}
+bool isRightKey(rt::Key k) { return k == rt::Key::D || k == rt::Key::Right; }
+
+int walkKeysHeld() {
+  int n = 0;
+  for (rt::Key k : {rt::Key::D, rt::Key::Right, rt::Key::A, rt::Key::Left})
+    if (rt::keyHeld(k)) ++n;
+  return n;
+}
+
+// No character, robot or object stays marked as having its ring open.
+void clearAllMarks() {
+  for (rt::Instance* i : rt::Engine::get().allInstances()) {
+    if (CharacterFields* c = characterFields(i)) c->clicked = 0;
+    if (i->is<Interact>()) static_cast<Interact*>(i)->clicked = 0;
+  }
+}
+void clearObjectMarks() {
+  for (Interact* o : rt::instances<Interact>()) o->clicked = 0;
+}
+void clearPartnerMarks() {
+  for (rt::Instance* i : rt::Engine::get().allInstances())
+    if (CharacterFields* c = characterFields(i)) c->clicked = 0;
+}
+
+std::string targetKey(rt::Instance* i) {
+  if (!i) return "";
+  if (i->is<Interact>()) return static_cast<Interact*>(i)->name;
+  if (CharacterFields* c = characterFields(i)) return c->name;
+  return "";
+}
+
+double objectDistance(rt::Instance* i) {
+  if (i->is<Interact>()) return static_cast<Interact*>(i)->obj_distance;
+  if (i->is<Npc>()) return static_cast<Npc*>(i)->obj_distance;
+  return 0;
+}
+
+double partnerDistance(rt::Instance* i) {
+  if (CharacterFields* c = characterFields(i)) return c->npc_distance;
+  return 0;
+}
+
+void removeBalloons() {
+  named::destroyAll("baloon");
+  named::destroyAll("arrow");
+}
+
+}  // namespace
+
+Verrin* detective() {
+  rt::Instance* p = g.player.get();
+  return p && p->is<Verrin>() ? static_cast<Verrin*>(p) : nullptr;
+}
+
+bool pressTakenAt(double x, double y) {
+  return named::anyAt({"interact", "buttons_interact", "bot", "npc", "button_question", "baloon",
+                       "itemSprite", "itemBox", "itemNext", "itemPrevious", "taxi", "agente1",
+                       "agente2", "agente3", "curtainLeft", "curtainRight", "crowd", "oil_room"},
+                      x, y);
+}
+
+bool pressOnItemBarAt(double x, double y) {
+  return named::anyAt({"itemSprite", "itemBox", "itemNext", "itemPrevious", "hask"}, x, y);
+}
+
+void setLensMaker(LensMaker maker) { gLensMaker = std::move(maker); }
+
+bool isStreetForLens(const std::string& room) {
+  return room == "set03" || room == "rm_policeStreet" || room == "rm_arcadeStreet" ||
+         room == "rm_hotelStreet" || room == "rm_park";
+}
+
+// --- Creation and timers ------------------------------------------------------------------
+
+void Verrin::onCreate() {
+  sprite_index = rt::sprite("spr_verrinIdle");
+  image_speed = 0.264;
+  image_xscale = image_yscale = 2;
+  persistent = true;
+  g.playerDir = 2;
+  g.playerMove = 0;
+  g.playerAllowMove = 1;
+  g.playerMoveFree = 0;
+  g.playerMoveObject = 0;
+  g.npcClicked.reset();
+}
+
+void Verrin::onAlarm(int n) {
+  switch (n) {
+    case kVerrinInteractAgain:
+      g.interactAllowed = 1;
+      break;
+    case kVerrinFootstep:
+      if (SoundManager* m = soundManager()) m->_stepsPlaying = 1;
+      play_sound("snd_step", 2);
+      setAlarm(kVerrinFootstep, 20);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Walking keys ----------------------------------------------------------------------------
+
+void Verrin::onKeyHeld(rt::Key k) {
+  if (!isWalkKey(k) || walkKeysHeld() != 1) return;
+  if (g.pauseMode != 0 || g.mainMenuMode != 0 || g.interviewMode != 0 || g.itemsMenuMode != 0 ||
+      g.elevatorMode != 0 || walkToTaxi != 0 || g.throughDoor != 0 || g.normalMode != 1)
+    return;
+  if (named::exists("buttons_interact")) {
+    g.objClicked.reset();
+    g.npcClicked.reset();
+    clearAllMarks();
+    clearButtons();
+  }
+  const bool right = isRightKey(k);
+  const double nx = x + (right ? kVerrinSpeed : -kVerrinSpeed);
+  // At a bound he stays as he is (walking pose and footsteps included)
+  // until the key goes up.
+  if (right ? !(nx < boundMax()) : !(nx > boundMin())) return;
+  if (g.playerMoveFree == 1 || g.playerMoveObject == 1 || g.playerMoveNPC == 1) {
+    // A key first cancels a walk under way; the key walk starts next frame.
+    g.playerMove = g.playerMoveFree = g.playerMoveObject = g.playerMoveNPC = 0;
+    g.keyboardPressed = 0;
+    return;
+  }
+  if (shining == 1) endShine();
+  g.playerMove = 1;
+  g.keyboardPressed = 1;
+  g.playerMoveFree = g.playerMoveObject = g.playerMoveNPC = 0;
+  x = nx;
+  showWalkStrip();
+  face(right ? 2 : -2);
+}
+
+void Verrin::onKeyRelease(rt::Key k) {
+  if (!isWalkKey(k)) return;
+  if (g.pauseMode != 0 || g.mainMenuMode != 0 || g.interviewMode != 0 || g.itemsMenuMode != 0 ||
+      g.elevatorMode != 0 || g.throughDoor != 0 || g.normalMode != 1)
+    return;
+  g.playerMove = 0;
+  g.keyboardPressed = 0;
+  stop_step();
+}
+
+// --- The step ----------------------------------------------------------------------------------
+
+bool Verrin::exploring() const {
+  return g.normalMode == 1 && g.conversationMode == 0 && g.elevatorMode == 0;
+}
+
+void Verrin::onStep() {
+  if (g.pauseMode != 0) return;
+  if (exploring()) {
+    if (rt::mouseReleased()) lupaTimer = 0;
+    floorPress();
+    hold();
+    if (g.playerMove == 1)
+      walk();
+    else if (g.throughDoor == 0)
+      idle();
+  }
+  dismissLookMessage();
+}
+
+void Verrin::floorPress() {
+  if (!rt::mousePressed()) return;
+  const double mx = rt::mouseX(), my = rt::mouseY();
+  if (pressTakenAt(mx, my)) return;
+  g.interactAllowed = 1;
+  g.objClicked.reset();
+  _idleCounter = 0;
+  if (ShellActor* bot = shellActor(g.bot.get())) bot->resetIdleCounter();
+  if (shining == 1) endShine();
+  if (g.playerAllowMove == 1) {
+    g.mouseXpos = mx;
+    g.playerMove = 1;
+    g.playerMoveFree = 1;
+    g.playerMoveNPC = 0;
+    g.playerMoveObject = 0;
+  } else {
+    // A ring or the item bar is open: the press only closes it.
+    clearButtons();
+    clearAllMarks();
+    g.playerAllowMove = 1;
+    if (g.npcClicked.get()) endConv();
+  }
+  if (g.itemsMenuMode == 1) closeItemBar();
+  removeBalloons();
+  g.playerAllowMove = 1;
+}
+
+void Verrin::hold() {
+  if (!rt::mouseHeld()) return;
+  const double mx = rt::mouseX(), my = rt::mouseY();
+  // Frames over something that takes presses are not counted, but they do
+  // not end the hold either.
+  if (pressTakenAt(mx, my)) return;
+  if (g.throughDoor != 0 || named::exists("lupa") || isStreetForLens(rt::roomName())) return;
+  if (lupaTimer >= kLensHoldFrames) {
+    lupaTimer = 0;
+    if (gLensMaker) gLensMaker(mx, my);
+  } else {
+    ++lupaTimer;
+  }
+}
+
+double Verrin::boundMin() const { return xMax > xMin ? xMin : 0; }
+double Verrin::boundMax() const { return xMax > xMin ? xMax : rt::roomWidth(); }
+
+double Verrin::walkTargetX() const {
+  double target = 0;
+  if (g.throughDoor == 1 && image_xscale > 0) target = 2000;
+  if (g.playerMoveFree == 1) target = std::clamp(g.mouseXpos, boundMin(), boundMax());
+  if (g.playerMoveObject == 1)
+    if (rt::Instance* o = g.objClicked.get())
+      target = o->x > x ? o->x - objectDistance(o) : o->x + objectDistance(o);
+  if (g.playerMoveNPC == 1)
+    if (rt::Instance* c = g.npcClicked.get())
+      target = c->x > x ? c->x - partnerDistance(c) : c->x + partnerDistance(c);
+  return target;
+}
+
+void Verrin::walk() {
+  if (SoundManager* m = soundManager()) {
+    if (m->_stepsPlaying == 0) {
+      m->_stepsPlaying = 1;
+      setAlarm(kVerrinFootstep, 10);
+    }
+  } else if (alarm[kVerrinFootstep] < 0) {
+    setAlarm(kVerrinFootstep, 10);
+  }
+  if ((g.playerMoveObject == 1 && !g.objClicked.get()) ||
+      (g.playerMoveNPC == 1 && !g.npcClicked.get())) {
+    g.playerMove = 0;
+    return;
+  }
+  if (g.keyboardPressed != 0) return;  // the walking keys move him
+  const double target = walkTargetX();
+  if (std::fabs(target - x) > kArrivalDistance) {
+    const bool right = target > x;
+    setSpeedDirection(kVerrinSpeed, right ? 0 : 180);
+    showWalkStrip();
+    face(right ? 2 : -2);
+  } else {
+    arrivalDispatch();
+    g.playerMove = 0;
+    speed = 0;
+  }
+}
+
+void Verrin::arrivalDispatch() {
+  stop_step();
+  if (g.playerMoveObject == 1) {
+    if (rt::Instance* o = g.objClicked.get())
+      o->setAlarm(targetKey(o) == "tony" ? 6 : kInteractUse, 1);
+    clearObjectMarks();
+    g.playerMoveObject = 0;
+  }
+  if (g.playerMoveNPC == 1) {
+    g.previousDirection = static_cast<int>(image_xscale);
+    clearPartnerMarks();
+    if (rt::Instance* c = g.npcClicked.get()) {
+      CharacterFields* f = characterFields(c);
+      int timer = kTalkOnArrival;
+      if (f && f->toInterview == 1)
+        timer = kInterviewOnArrival;
+      else if (f && f->toQuest == 1)
+        timer = kQuestOnArrival;
+      c->setAlarm(timer, 1);
+    }
+    g.playerMoveNPC = 0;
+  }
+}
+
+void Verrin::idle() {
+  stop_step();
+  speed = 0;
+  const rt::SpriteId longIdle = rt::sprite("spr_verrinLongIdle");
+  if (!(sprite_index == longIdle))
+    setSprite(rt::sprite(g.hasHat == 1 ? "spr_verrinIdle" : "spr_verrinIdle_hatless"));
+  if (g.playerDir != 0) image_xscale = g.playerDir;
+  if (_idleCounter == kLongIdleFrames) {
+    // Without the hat the counter stays here: no long idle at all.
+    if (g.hasHat == 1) {
+      setSprite(longIdle);
+      _idleCounter = 0;
+    }
+  } else {
+    ++_idleCounter;
+  }
+}
+
+void Verrin::onAnimationEnd() {
+  if (sprite_index == rt::sprite("spr_verrinLongIdle")) {
+    _idleCounter = 0;
+    setSprite(rt::sprite(g.hasHat == 1 ? "spr_verrinIdle" : "spr_verrinIdle_hatless"));
+  }
+}
+
+void Verrin::dismissLookMessage() {
+  if (g.lookStringMode != 1 || !rt::mousePressed()) return;
+  if (pressOnItemBarAt(rt::mouseX(), rt::mouseY())) return;
+  setAlarm(kVerrinInteractAgain, 5);
+  clearAllMarks();
+  g.playerAllowMove = 1;
+  g.normalMode = 1;
+  g.lookStringMode = 0;
+  g.conversationMode = 0;
+  npc_idle("all");
+  if (g.itemsMenuMode == 1) closeItemBar();
+  removeBalloons();
+  g.npcClicked.reset();
+  g.objClicked.reset();
+}
+
+void Verrin::endShine() {
+  if (Npc* tony = characterByKey("tony"))
+    if (tony->anim_idle.valid()) tony->setSprite(tony->anim_idle);
+  visible = true;
+  shining = 0;
+}
+
+void Verrin::showWalkStrip() {
+  setSprite(rt::sprite(g.act == 1 && g.hasHat == 0 ? "spr_verrinWalk_hatless" : "spr_verrinWalk"));
+}
+
+void Verrin::face(int dir) {
+  image_xscale = dir;
+  g.playerDir = dir;
+}
+
+}  // namespace velsor
