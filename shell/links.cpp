@@ -6,6 +6,10 @@
 
 #include "runtime/files.h"
 #include "runtime/system.h"
+#include "characters/actor_seams.h"
+#include "characters/inventory.h"
+#include "characters/npc.h"
+#include "exploration/verrin.h"
 #include "saving/level.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
@@ -19,19 +23,11 @@ namespace velsor::links {
 
 namespace {
 
-// Stand-ins for the detective and the robot.
-class StandInDetective : public rt::Instance {
-  RT_OBJECT(StandInDetective, rt::Instance, "verrin")
- public:
-  void onCreate() override {
-    persistent = true;
-    setSprite(rt::sprite("spr_verrinIdle_hatless"));
-    image_xscale = image_yscale = 2;
-  }
-};
-class StandInRobot : public rt::Instance {
+// A stand-in for the robot until its own code is in this branch.
+class StandInRobot : public rt::Instance, public CharacterFields {
   RT_OBJECT(StandInRobot, rt::Instance, "bot")
  public:
+  StandInRobot() { name = "bot"; }
   void onCreate() override {
     persistent = true;
     image_xscale = image_yscale = 2;
@@ -42,12 +38,14 @@ void note(const std::string& what) { rt::debugPrint("story: " + what); }
 
 }  // namespace
 
-rt::Instance* createDetective(double x, double y) { return rt::instanceCreate<StandInDetective>(x, y); }
+rt::Instance* createDetective(double x, double y) { return rt::instanceCreate<Verrin>(x, y); }
 rt::Instance* createRobot(double x, double y) { return rt::instanceCreate<StandInRobot>(x, y); }
 void stopDetective() {
   if (rt::Instance* p = g.player.get()) p->speed = 0;
 }
-void clearRobotStoryFields() {}
+void clearRobotStoryFields() {
+  if (CharacterFields* f = characterFields(g.bot.get())) f->hasInterview = 0;
+}
 void resumeRobotBoxAnimation() {
   if (rt::Instance* b = g.bot.get()) {
     b->image_index = 19;
@@ -55,7 +53,7 @@ void resumeRobotBoxAnimation() {
   }
 }
 
-void endConversation() { destroyNamed({"uniConv"}); }
+void endConversation() { endConv(); }
 void loadMiscConvs() {}
 void loadBotPhrases() {}
 void startRobotConversation() {
@@ -70,11 +68,16 @@ void startItemConversation(const std::string& key) { note("item conversation " +
 void allowConversation() {}
 void presentNextLine() { note("next line"); }
 void crowdApplaud() {}
-void inventoryRemove(const std::string& key) { note("inventory remove " + key); }
+void inventoryRemove(const std::string& key) { inventory_remove(key); }
 
 void walkToGarcia() {
-  if (rt::Instance* garcia = findObject("garcia")) g.npcClicked = garcia;
-  note("walk to garcia");
+  for (rt::Instance* i : findObjects("npc")) {
+    CharacterFields* f = characterFields(i);
+    if (!f || f->name != "garcia") continue;
+    f->toInterview = 0;
+    g.npcClicked = i;
+    return;
+  }
 }
 void mariaEntersBedroom() {
   note("maria enters");
