@@ -9,6 +9,7 @@
 #include "shell/lookup.h"
 #include "shell/main_obj.h"
 #include "shell/newgame.h"
+#include "shell/options.h"
 #include "shell/sound.h"
 #include "shell/titles.h"
 #include "shell/view.h"
@@ -43,6 +44,16 @@ void closeAct() {
   g.openingAct = 1;
   resetActConversations();
   g.garciaSpoken = 0;
+  // An act that ends under the pause menu (a hook whose timer ran out while
+  // the menu was up) takes the pause with it: the act closes behind the
+  // curtains that stand already, and no pause is left open in the next act.
+  if (g.pauseMode == 1) {
+    destroyNamed({"button_saveGame", "button_loadGame", "button_quitMenu", "button_returnGame",
+                  "button_back", "slot", "saveDate", "button_optionsMenu"});
+    closeOptionsScreen();
+    g.pauseMode = 0;
+    g.curtainPauseMode = 0;
+  }
   // Curtains that still stand (a pause's) close again rather than a second
   // pair being hung in front of them.
   std::vector<Curtain*> standing = rt::instances<Curtain>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/files.h"
+#include "shell/acts.h"
 #include "shell/corner_button.h"
 #include "shell/credits.h"
 #include "shell/curtains.h"
@@ -93,6 +94,22 @@ TEST_F(Exploring, TimersUnderThePauseNeitherEndItNorStackCurtains) {
   EXPECT_EQ(findObjects("curtainRight").size(), 1u);
   ASSERT_TRUE(waitForGame());
   EXPECT_EQ(g.pauseMode, 0);
+}
+
+TEST_F(Exploring, AnActThatEndsUnderThePauseTakesThePauseWithIt) {
+  game.tapKey(rt::Key::Escape);
+  ASSERT_TRUE(waitForButtons());
+  // An after-talk hook that ran out under the menu ends the act.
+  closeAct();
+  EXPECT_EQ(g.pauseMode, 0);
+  EXPECT_FALSE(objectExists("button_returnGame"));
+  EXPECT_EQ(findObjects("curtainLeft").size(), 1u);
+  game.step(122);
+  EXPECT_EQ(g.act, 2);
+  EXPECT_EQ(rt::roomName(), "set03");
+  ASSERT_GE(game.stepUntil([] { return !objectExists("curtain"); }, 200), 0);
+  EXPECT_EQ(g.pauseMode, 0);
+  EXPECT_TRUE(objectExists("room_title"));
 }
 
 // --- Escape and the corner button, one table ----------------------------------------
