@@ -6,11 +6,13 @@
 #include "runtime/files.h"
 #include "shell/find.h"
 #include "shell/globals.h"
+#include "shell/menu_buttons.h"
 #include "shell/options.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "support/game_boot.h"
 #include "support/lifecycle.h"
+#include "support/stand_ins.h"
 
 using namespace velsor;
 using testsupport::GameBoot;
@@ -139,6 +141,35 @@ TEST_F(Options, ApplyWithTheOtherLanguageRestartsInIt) {
   EXPECT_EQ(ini.readString("Axs", "DB", ""), "0f1e");
   ASSERT_TRUE(testsupport::toMainMenu(game));
   EXPECT_EQ(rt::spriteName(findObject("button_newGame")->sprite_index), "spr_newGame_PT");
+}
+
+inline constexpr char kStart[] = "button_standupStart";
+inline constexpr char kQuit[] = "button_standupQuit";
+inline constexpr char kScores[] = "button_standupScores";
+
+TEST(OptionsInTheStandUpShow, OfferNoLanguageAndGiveTheShowsMenuBack) {
+  GameBoot game;
+  ASSERT_TRUE(testsupport::toMainMenu(game));
+  g.standUpOn = 1;
+  rt::gotoRoom("rm_standupBot");
+  game.step();
+  double cx = rt::view().x + rt::view().w / 2;
+  std::vector<rt::Ref<>> show = {
+      rt::instanceCreate<testsupport::Named<kStart>>(cx, 100),
+      rt::instanceCreate<testsupport::Named<kQuit>>(cx, 150),
+      rt::instanceCreate<testsupport::Named<kScores>>(cx, 200)};
+  auto* options = rt::instanceCreate<ButtonOptionsMenu>(cx, 350);
+  game.step(25);
+  testsupport::tapOn(game, options);
+  game.step(3);
+  EXPECT_TRUE(objectExists("volumeBox"));
+  EXPECT_FALSE(objectExists("flag"));
+  EXPECT_FALSE(objectExists("button_apply"));
+  for (auto& b : show) EXPECT_FALSE(b->visible);
+  testsupport::tapOn(game, findObject("button_backSounds"));
+  game.step(8);
+  for (auto& b : show) EXPECT_TRUE(b->visible);
+  EXPECT_TRUE(options->visible);
 }
 
 }  // namespace
