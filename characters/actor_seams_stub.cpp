@@ -23,19 +23,6 @@ void forEachNamed(const char* objName, void (*fn)(rt::Instance&)) {
     if (i->alive() && isNamed(*i, objName)) fn(*i);
 }
 
-// A balloon and its tail, as far as the item bar needs them.
-class PendingBalloon : public rt::Instance {
-  RT_OBJECT(PendingBalloon, rt::Instance, "baloon")
- public:
-  std::string str;
-  void onDraw() override {}
-};
-class PendingArrow : public rt::Instance {
-  RT_OBJECT(PendingArrow, rt::Instance, "arrow")
- public:
-  void onDraw() override {}
-};
-
 }  // namespace
 
 // --- Button rings and poses (world) ------------------------------------------------
@@ -47,28 +34,5 @@ void npc_idle(const std::string&) {}
 
 // --- The robot (world) ----------------------------------------------------------------
 std::string botEmptyInventoryLine() { return ""; }
-
-// --- Conversations, balloons and item texts (conv) -------------------------------------
-void startUniConv(int, int) {}
-void endConv() {
-  forEachNamed("uniConv", [](rt::Instance& c) { rt::instanceDestroy(&c); });
-  g.npcClicked.reset();
-}
-rt::Instance* showRobotBalloon(double x, double y, const std::string& text) {
-  auto* b = rt::instanceCreate<PendingBalloon>(x, y);
-  b->str = text;
-  g.arrow = rt::instanceCreate<PendingArrow>(x + 15, y + 8);
-  return b;
-}
-void retextRobotBalloon(rt::Instance* balloon, double x, double y, const std::string& text, int) {
-  if (!balloon) return;
-  balloon->x = x;
-  balloon->y = y;
-  if (balloon->is<PendingBalloon>()) static_cast<PendingBalloon*>(balloon)->str = text;
-}
-std::string itemLook(const std::string&) { return ""; }
-std::string itemBad(const std::string&) { return ""; }
-std::string itemDesc(const std::string&) { return ""; }
-std::string itemOver(const std::string&) { return ""; }
 
 }  // namespace velsor

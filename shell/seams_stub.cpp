@@ -18,6 +18,4 @@ void taxiArrives() {}
 void spawnStreetCar(int, double, bool) {}
 void spawnTram(int, bool) {}
 
-void createItemTextReader() {}
-
 }  // namespace velsor

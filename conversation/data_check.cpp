@@ -1,0 +1,405 @@
+#include "conversation/data_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "conversation/conv_record.h"
+#include "conversation/item_conv.h"
+#include "conversation/item_keys.h"
+#include "conversation/texts.h"
+#include "conversation/uniconv.h"
+
+namespace velsor {
+
+namespace {
+
+class Report {
+ public:
+  void add(const std::string& file, const std::string& what) { out.push_back(file + ": " + what); }
+  std::vector<std::string> out;
+};
+
+// A plain decimal without sign or leading zeros.
+bool plainIndex(const std::string& s, int& v) {
+  if (s.empty() || s.size() > 6) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  if (s.size() > 1 && s[0] == '0') return false;
+  v = std::stoi(s);
+  return true;
+}
+
+bool isEndCode(const std::string& c) { return c == "3" || c == "5" || c == "9" || c == "10"; }
+
+bool known(const std::vector<std::string>& keys, const std::string& k) {
+  return std::find(keys.begin(), keys.end(), k) != keys.end();
+}
+
+std::string recordName(const std::string& key, int number) { return "<" + key + "> <conv" + std::to_string(number) + ">"; }
+
+// What must be the same in both languages: everything but the texts.
+std::string skeleton(const ConvRecord& r) {
+  std::ostringstream s;
+  s << "lines " << r.convArray.size() << "; opener " << (r.convArray.empty() ? "" : r.convArray[0]) << "; codes";
+  for (size_t k = 1; k < r.mapArray.size(); ++k) s << ' ' << r.mapArray[k];
+  s << "; crowd";
+  for (const CuePair& c : r.crowdList) s << ' ' << c.index << '=' << c.value;
+  s << "; animations";
+  for (const CuePair& c : r.animationList) s << ' ' << c.index << '=' << c.value;
+  s << "; other";
+  for (size_t k = 0; k < r.otherIDArray.size(); ++k)
+    s << ' ' << r.otherIDArray[k] << '=' << (k < r.otherNPCArray.size() ? r.otherNPCArray[k] : "");
+  const QuestionTable& q = r.questions;
+  s << "; questions " << q.npc_questions.size() << "; answers";
+  for (const std::string& a : q.answer_to_question) s << ' ' << a;
+  s << "; menu " << q.matrixWidth << 'x' << q.matrixHeight;
+  for (const auto& row : q.question_to_answer) {
+    s << " |";
+    for (const std::string& c : row) s << ' ' << c;
+  }
+  return s.str();
+}
+
+// --- One conversation record ----------------------------------------------------------------
+
+void checkConvRecord(Report& rep, const std::string& file, const std::string& name, const ConvRecord& r,
+                     bool questFileRecord) {
+  auto bad = [&](const std::string& what) { rep.add(file, name + ": " + what); };
+  if (!r.found) {
+    bad("the record cannot be found in its character's block");
+    return;
+  }
+  if (!r.closed) bad("the record has no closing <other> section");
+  const int n = static_cast<int>(r.convArray.size());
+  if (n < 2) {
+    bad("the record has no lines");
+    return;
+  }
+  if (r.convArray[0].empty()) bad("the opener is empty");
+  const QuestionTable& q = r.questions;
+  auto inside = [&](int k) { return k >= 1 && k < n; };
+  for (int k = 1; k < n; ++k) {
+    const std::string& c = r.mapArray[k];
+    const std::string at = "line " + std::to_string(k);
+    LineCode code;
+    if (!parseLineCode(c, code)) {
+      bad(at + ": unknown action code \"" + c + "\"");
+      continue;
+    }
+    if (code == LineCode::taxiMenu) bad(at + ": code 7 belongs to the taxi driver only");
+    if (code == LineCode::endToPartner && questFileRecord) bad(at + ": code 9 in a quest conversation");
+    const bool leadsOn = code == LineCode::verrinSpeaks || code == LineCode::botSpeaks ||
+                         code == LineCode::partnerSpeaks || code == LineCode::phoneSpeaks ||
+                         code == LineCode::otherSpeaks || code == LineCode::playAnimation;
+    if (leadsOn && !inside(k + 1)) bad(at + ": code " + c + " leads past the last line");
+    if (code == LineCode::questionMenu && q.findRow(std::to_string(k)) < 0)
+      bad(at + ": code 4 but no question-table row keyed " + std::to_string(k));
+    if (code == LineCode::playAnimation) {
+      bool found = false;
+      for (const CuePair& a : r.animationList)
+        if (a.index == std::to_string(k)) found = true;
+      if (!found) bad(at + ": code 6 but no animation cue for line " + std::to_string(k));
+    }
+    if (code == LineCode::otherSpeaks) {
+      bool found = false;
+      for (size_t o = 0; o < r.otherIDArray.size(); ++o)
+        if (r.otherIDArray[o] == std::to_string(k + 1)) found = true;
+      if (!found) bad(at + ": code 11 but no other speaker for line " + std::to_string(k + 1));
+    }
+  }
+  const std::string& last = r.mapArray[n - 1];
+  if (!isEndCode(last) && last != "4") bad("the last line's code \"" + last + "\" does not end the conversation");
+
+  // Answers: every question a menu offers needs an answer line of the
+  // record (the entry at the exit's index is only a placeholder).
+  std::set<int> asked;
+  for (int row = 0; row < q.matrixWidth; ++row)
+    for (int col = 1; col < q.matrixHeight; ++col) {
+      int id = 0;
+      if (plainIndex(q.cell(row, col), id)) asked.insert(id);
+    }
+  for (int id : asked) {
+    int line = 0;
+    const std::string a = id < static_cast<int>(q.answer_to_question.size()) ? q.answer_to_question[id] : "";
+    if (!plainIndex(a, line) || !inside(line))
+      bad("answer of question " + std::to_string(id) + " (\"" + a + "\") is no line of the record");
+  }
+  // Menu grid.
+  if (q.matrixWidth > 0 || !q.question_to_answer.empty()) {
+    if (static_cast<int>(q.rowEntries.size()) != q.matrixWidth)
+      bad("the question table declares " + std::to_string(q.matrixWidth) + " rows and holds " +
+          std::to_string(q.rowEntries.size()));
+    if (q.matrixHeight < 2) bad("the question table has no columns");
+    for (int row = 0; row < q.matrixWidth; ++row) {
+      const std::string rn = "question-table row " + std::to_string(row);
+      int key = 0;
+      if (!plainIndex(q.cell(row, 0), key) || !inside(key) || r.mapArray[key] != "4")
+        bad(rn + ": its key \"" + q.cell(row, 0) + "\" is no line with code 4");
+      if (row < static_cast<int>(q.rowEntries.size()) && q.rowEntries[row] != q.matrixHeight - 1)
+        bad(rn + ": holds " + std::to_string(q.rowEntries[row]) + " entries, not " + std::to_string(q.matrixHeight - 1));
+      bool exit = false, leaves = false;
+      for (int col = 1; col < q.matrixHeight; ++col) {
+        const std::string& e = q.cell(row, col);
+        if (e == "-2") continue;
+        if (e == "-1") {
+          exit = true;
+          if (q.matrixHeight - 2 >= static_cast<int>(q.npc_questions.size()))
+            bad(rn + ": the exit has no text at question " + std::to_string(q.matrixHeight - 2));
+          continue;
+        }
+        int id = 0;
+        if (!plainIndex(e, id) || id >= static_cast<int>(q.npc_questions.size()) ||
+            id >= static_cast<int>(q.answer_to_question.size())) {
+          bad(rn + ": entry \"" + e + "\" is no question with an answer");
+          continue;
+        }
+        int line = 0;
+        if (plainIndex(q.answer_to_question[id], line) && inside(line) && r.mapArray[line] != "3") leaves = true;
+      }
+      if (!exit && !leaves) bad(rn + ": no exit and no answer that moves on");
+    }
+  }
+  // Cues and other speakers.
+  for (const CuePair& c : r.crowdList) {
+    int line = 0, type = 0;
+    if (!plainIndex(c.index, line) || !inside(line)) bad("crowd cue at \"" + c.index + "\" is no line of the record");
+    if (!plainIndex(c.value, type) || type > 10 || type == 4) bad("crowd cue type \"" + c.value + "\" is unknown");
+  }
+  for (const CuePair& a : r.animationList) {
+    int line = 0, next = 0;
+    if (!plainIndex(a.index, line) || !inside(line) || r.mapArray[line] != "6")
+      bad("animation cue at \"" + a.index + "\" is no line with code 6");
+    if (!animationCueNext(a.value, next)) bad("animation cue \"" + a.value + "\" is unknown");
+  }
+  for (size_t o = 0; o < r.otherIDArray.size(); ++o) {
+    int line = 0;
+    if (!plainIndex(r.otherIDArray[o], line) || !inside(line) || r.mapArray[line - 1] != "11")
+      bad("other speaker at \"" + r.otherIDArray[o] + "\" is no line after a code 11");
+    const std::string who = o < r.otherNPCArray.size() ? r.otherNPCArray[o] : "";
+    if (!known(otherSpeakerKeys(), who)) bad("other speaker \"" + who + "\" is no speaker the game knows");
+  }
+}
+
+// --- Conversation files ------------------------------------------------------------------------
+
+struct FileRecords {
+  bool ok = false;
+  std::map<std::string, std::string> skeletons;  // record name -> skeleton
+};
+
+FileRecords checkConvFile(Report& rep, const std::string& root, const std::string& rel, bool quest) {
+  FileRecords out;
+  const DataLines f = readDataLines(root + "/" + rel);
+  if (!f.ok) {
+    rep.add(rel, "missing or unreadable");
+    return out;
+  }
+  out.ok = true;
+  for (const RecordName& name : listConvRecords(f)) {
+    const std::string rn = recordName(name.key, name.number);
+    if (name.key.empty()) {
+      rep.add(rel, rn + " stands outside any character's block");
+      continue;
+    }
+    if (out.skeletons.count(rn)) {
+      rep.add(rel, rn + " appears twice");
+      continue;
+    }
+    const ConvRecord r = readConvRecord(f, name.key, name.number);
+    checkConvRecord(rep, rel, rn, r, quest);
+    out.skeletons[rn] = skeleton(r);
+  }
+  return out;
+}
+
+void checkMiscPhrases(Report& rep, const std::string& root, const std::string& rel) {
+  const DataLines f = readDataLines(root + "/" + rel);
+  if (!f.ok) return;  // reported with the conversation files
+  std::vector<std::pair<size_t, size_t>> records;
+  for (const RecordName& name : listConvRecords(f)) {
+    const ConvRecord r = readConvRecord(f, name.key, name.number);
+    records.emplace_back(r.firstLine, r.lastLine);
+  }
+  std::map<std::string, size_t> counts;
+  for (const PhraseHeader& h : findPhraseHeaders(f)) {
+    for (const auto& [a, b] : records)
+      if (h.line >= a && h.line <= b)
+        rep.add(rel, "line " + std::to_string(h.line + 1) + " of a conversation record starts the phrase list of \"" +
+                         h.key + "\"");
+    if (counts.count(h.key)) rep.add(rel, "the phrase list of \"" + h.key + "\" appears twice");
+    counts[h.key] = h.count;
+    for (size_t k = 0; k < h.count; ++k)
+      if (clean_string(f.at(h.line + 1 + k), 1).empty())
+        rep.add(rel, "the phrase list of \"" + h.key + "\" holds an empty phrase");
+  }
+  for (const std::string& k : phraseKeys()) {
+    auto it = counts.find(k);
+    if (it == counts.end())
+      rep.add(rel, "no phrase list for \"" + k + "\"");
+    else if (it->second < 4)
+      rep.add(rel, "the phrase list of \"" + k + "\" holds " + std::to_string(it->second) + " phrases, fewer than 4");
+  }
+}
+
+// --- Item conversations --------------------------------------------------------------------------
+
+std::map<std::string, std::string> checkItemConvFile(Report& rep, const std::string& root, const std::string& rel) {
+  std::map<std::string, std::string> out;
+  const DataLines f = readDataLines(root + "/" + rel);
+  if (!f.ok) {
+    rep.add(rel, "missing or unreadable");
+    return out;
+  }
+  for (const ItemRecordName& name : listItemConvRecords(f)) {
+    const std::string rn = "<" + name.block + "> <" + name.key + ">";
+    if (name.block.empty()) {
+      rep.add(rel, rn + " stands outside any act block");
+      continue;
+    }
+    if (out.count(rn)) {
+      rep.add(rel, rn + " appears twice");
+      continue;
+    }
+    const ConvRecord r = readItemConvRecord(f, "<" + name.block + ">", name.key);
+    auto bad = [&](const std::string& what) { rep.add(rel, rn + ": " + what); };
+    const int n = static_cast<int>(r.convArray.size());
+    if (!r.found || n < 2) {
+      bad("the record has no lines");
+      out[rn] = "";
+      continue;
+    }
+    for (int k = 1; k < n; ++k) {
+      const std::string& c = r.mapArray[k];
+      static const std::set<std::string> allowed{"0", "1", "2", "3", "5", "8", "9"};
+      if (!allowed.count(c)) {
+        bad("line " + std::to_string(k) + ": code \"" + c + "\" cannot run in an object conversation");
+        continue;
+      }
+      if (!isEndCode(c) && k + 1 >= n) bad("line " + std::to_string(k) + ": code " + c + " leads past the last line");
+    }
+    if (!isEndCode(r.mapArray[n - 1])) bad("the last line does not end the conversation");
+    std::string sk = "lines " + std::to_string(n) + " opener " + r.convArray[0] + " codes";
+    for (int k = 1; k < n; ++k) sk += " " + r.mapArray[k];
+    out[rn] = sk;
+  }
+  return out;
+}
+
+// --- Item texts -------------------------------------------------------------------------------------
+
+std::set<std::string> checkItemTexts(Report& rep, const std::string& root, const std::string& rel, bool requireAll) {
+  std::set<std::string> keys;
+  const DataLines f = readDataLines(root + "/" + rel);
+  if (!f.ok) {
+    rep.add(rel, "missing or unreadable");
+    return keys;
+  }
+  auto opens = [](const std::string& l) { return l.find('<') != std::string::npos && l.find('/') == std::string::npos; };
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (!opens(f.at(i))) continue;
+    if (i + 5 >= f.size()) rep.add(rel, "line " + std::to_string(i + 1) + ": a record with fewer than five lines");
+    for (size_t k = 1; k <= 5; ++k)
+      if (opens(f.at(i + k)))
+        rep.add(rel, "line " + std::to_string(i + k + 1) + ": a text holding \"<\" would open a record");
+    const std::string key = clean_string(f.at(i + 1), 1);
+    if (key.empty() || key.find(' ') != std::string::npos)
+      rep.add(rel, "line " + std::to_string(i + 2) + ": key \"" + key + "\" is empty or holds a space");
+    if (keys.count(key)) rep.add(rel, "key \"" + key + "\" has two records");
+    keys.insert(key);
+    i += 5;
+  }
+  if (requireAll)
+    for (const std::string& k : requiredItemTextKeys())
+      if (!keys.count(k)) rep.add(rel, "no item text for \"" + k + "\"");
+  return keys;
+}
+
+// --- Taxi file ---------------------------------------------------------------------------------------
+
+void checkTaxiFile(Report& rep, const std::string& root, const std::string& rel) {
+  const DataLines f = readDataLines(root + "/" + rel);
+  if (!f.ok) {
+    rep.add(rel, "missing or unreadable");
+    return;
+  }
+  const std::vector<std::string> remarks = readTaxiPhrases(f);
+  if (static_cast<int>(remarks.size()) < kTaxiRemarkRange)
+    rep.add(rel, "holds " + std::to_string(remarks.size()) + " taxi remarks, fewer than 16");
+  for (size_t k = 0; k < remarks.size(); ++k)
+    if (remarks[k].empty()) rep.add(rel, "taxi remark " + std::to_string(k + 1) + " is empty");
+  const BotPhrases b = readBotPhrases(f);
+  if (!b.found) {
+    rep.add(rel, "no <bot> block");
+    return;
+  }
+  if (b.emptyInventory.empty()) rep.add(rel, "the robot's empty-inventory line is empty");
+  if (b.nullInterview.empty()) rep.add(rel, "the robot's not-ready line is empty");
+  if (b.jokes.empty()) rep.add(rel, "the robot has no jokes");
+  for (size_t k = 0; k < b.jokes.size(); ++k)
+    if (b.jokes[k].empty()) rep.add(rel, "joke " + std::to_string(k + 1) + " is empty");
+}
+
+template <class Map>
+void compareLanguages(Report& rep, const std::string& enFile, const std::string& ptFile, const Map& en,
+                      const Map& pt) {
+  for (const auto& [name, sk] : en) {
+    auto it = pt.find(name);
+    if (it == pt.end())
+      rep.add(ptFile, name + " is missing (" + enFile + " holds it)");
+    else if (it->second != sk)
+      rep.add(ptFile, name + " differs from " + enFile + ": " + it->second + " / " + sk);
+  }
+  for (const auto& entry : pt)
+    if (!en.count(entry.first)) rep.add(enFile, entry.first + " is missing (" + ptFile + " holds it)");
+}
+
+}  // namespace
+
+std::vector<std::string> checkDataFiles(const std::string& root, const DataCheckOptions& opt) {
+  Report rep;
+  const std::string en = dataLanguages()[0], pt = dataLanguages()[1];
+
+  // Conversation files.
+  std::vector<std::pair<std::string, bool>> convFiles;  // (file of EN, quest)
+  auto names = [&](const std::string& lang) {
+    std::vector<std::pair<std::string, bool>> v;
+    for (int a = 1; a <= opt.acts; ++a) v.emplace_back(actConvFile(lang, a), false);
+    v.emplace_back(act2ExtraFile(lang), false);
+    for (int q = 1; q <= opt.quests; ++q) v.emplace_back(questFile(lang, q), true);
+    v.emplace_back(miscFile(lang), false);
+    return v;
+  };
+  const auto enFiles = names(en), ptFiles = names(pt);
+  for (size_t i = 0; i < enFiles.size(); ++i) {
+    const FileRecords a = checkConvFile(rep, root, enFiles[i].first, enFiles[i].second);
+    const FileRecords b = checkConvFile(rep, root, ptFiles[i].first, ptFiles[i].second);
+    if (a.ok && b.ok) compareLanguages(rep, enFiles[i].first, ptFiles[i].first, a.skeletons, b.skeletons);
+  }
+  checkMiscPhrases(rep, root, miscFile(en));
+  checkMiscPhrases(rep, root, miscFile(pt));
+
+  // Object conversations.
+  for (bool all : {false, true}) {
+    const auto a = checkItemConvFile(rep, root, itemConvFile(en, all));
+    const auto b = checkItemConvFile(rep, root, itemConvFile(pt, all));
+    compareLanguages(rep, itemConvFile(en, all), itemConvFile(pt, all), a, b);
+  }
+
+  // Item texts.
+  const auto ka = checkItemTexts(rep, root, itemTextFile(en), opt.requireAllItemTexts);
+  const auto kb = checkItemTexts(rep, root, itemTextFile(pt), opt.requireAllItemTexts);
+  std::map<std::string, std::string> ma, mb;
+  for (const auto& k : ka) ma["key \"" + k + "\""] = "";
+  for (const auto& k : kb) mb["key \"" + k + "\""] = "";
+  compareLanguages(rep, itemTextFile(en), itemTextFile(pt), ma, mb);
+
+  // Taxi files.
+  checkTaxiFile(rep, root, taxiFile(en));
+  checkTaxiFile(rep, root, taxiFile(pt));
+  return rep.out;
+}
+
+}  // namespace velsor

@@ -1,0 +1,57 @@
+#include "interview/interview_title.h"
+
+#include <cstring>
+
+#include "shell/globals.h"
+#include "shell/sound.h"
+
+namespace velsor {
+
+namespace {
+
+constexpr int kHeldFrame = 6;
+constexpr int kHoldFrames = 60;
+
+void restoreExploring() {
+  for (rt::Instance* i : rt::Engine::get().allInstances())
+    if (std::strcmp(i->objectName(), "main") == 0) i->setAlarm(0, 1);
+}
+
+}  // namespace
+
+void InterviewTitle::onCreate() {
+  sprite_index = rt::sprite(langSprite("spr_interview"));
+  image_xscale = image_yscale = 2;
+  image_speed = 0.264;
+  image_index = 0;
+  depth = -20;
+  if (SoundManager* m = soundManager())
+    if (m->_musicPlaying.valid()) rt::audioStop(m->_musicPlaying);
+  play_newspaper();
+}
+
+void InterviewTitle::onAnimationEnd() {
+  image_speed = 0;
+  image_index = kHeldFrame < imageNumber() ? kHeldFrame : imageNumber() - 1;
+  if (alarm[0] < 0) setAlarm(0, kHoldFrames);
+}
+
+void InterviewTitle::onAlarm(int n) {
+  if (n == 0) interviewHandOver()(*this);
+}
+
+InterviewTitle* makeInterviewTitle(double x, double y, const std::string& sprite) {
+  InterviewTitle* t = rt::instanceCreate<InterviewTitle>(x, y);
+  if (!sprite.empty()) t->setSprite(rt::sprite(sprite));
+  return t;
+}
+
+std::function<void(InterviewTitle&)>& interviewHandOver() {
+  static std::function<void(InterviewTitle&)> h = [](InterviewTitle& t) {
+    rt::instanceDestroy(&t);
+    restoreExploring();
+  };
+  return h;
+}
+
+}  // namespace velsor

@@ -1,0 +1,213 @@
+// The data checker over the game's own data files, and over a copy of them
+// with deliberate faults; and the game's files read by the game's readers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "characters/npc.h"
+#include "conversation/balloons.h"
+#include "conversation/conv_links.h"
+#include "conversation/data_check.h"
+#include "conversation/item_conv.h"
+#include "conversation/item_keys.h"
+#include "conversation/question_menu.h"
+#include "conversation/texts.h"
+#include "conversation/uniconv.h"
+#include "shell/globals.h"
+#include "support/conv_fixture.h"
+#include "support/temp_dir.h"
+
+using namespace velsor;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& l : v) s += l + "\n";
+  return s;
+}
+
+bool mentions(const std::vector<std::string>& problems, const std::string& a, const std::string& b) {
+  return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+    return p.find(a) != std::string::npos && p.find(b) != std::string::npos;
+  });
+}
+
+}  // namespace
+
+TEST(DataCheck, TheGamesDataFilesPassInBothLanguages) {
+  const std::vector<std::string> problems = checkDataFiles(std::string(VELSOR_SOURCE_DIR) + "/assets");
+  EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(DataCheck, ABrokenCopyReportsEveryFault) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const fs::path root = dir.path();
+  fs::copy(std::string(VELSOR_SOURCE_DIR) + "/assets", root, fs::copy_options::recursive);
+  fs::copy(std::string(VELSOR_SOURCE_DIR) + "/tests/fixtures/broken_data", root,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const std::vector<std::string> p = checkDataFiles(root.string());
+  const std::string cvs = "convs/PT/cvs1_PT.qvd.gm";
+  EXPECT_TRUE(mentions(p, cvs, "<garcia> <conv1>: line 2: unknown action code \"12\"")) << joined(p);
+  EXPECT_TRUE(mentions(p, cvs, "answer of question 0 (\"40\") is no line of the record")) << joined(p);
+  EXPECT_TRUE(mentions(p, cvs, "crowd cue at \"99\" is no line of the record")) << joined(p);
+  EXPECT_TRUE(mentions(p, cvs, "<bot> <conv1>: line 1: code 11 but no other speaker for line 2")) << joined(p);
+  EXPECT_TRUE(mentions(p, cvs, "<bot> <conv2>: the record has no closing <other> section")) << joined(p);
+  EXPECT_TRUE(mentions(p, cvs, "<agente1> <conv1> is missing")) << joined(p);
+  EXPECT_TRUE(mentions(p, cvs, "<garcia> <conv1> differs from convs/EN_us/cvs1_EN_us.qvd.gm")) << joined(p);
+  EXPECT_TRUE(mentions(p, "misc_PT.qvd.gm", "of a conversation record starts the phrase list of \"bob\"")) << joined(p);
+  EXPECT_TRUE(mentions(p, "taxi_EN_us.qvd.gm", "holds 3 taxi remarks, fewer than 16")) << joined(p);
+  EXPECT_TRUE(mentions(p, "convs/itms_PT.qvd.gm", "no item text for \"knife\"")) << joined(p);
+  EXPECT_TRUE(mentions(p, "convs/itms_PT.qvd.gm", "key \"knife\" is missing")) << joined(p);
+  // Nothing else of the untouched files is blamed.
+  for (const std::string& line : p) {
+    const bool touched = line.find("cvs1_PT") != std::string::npos || line.find("misc_PT") != std::string::npos ||
+                         line.find("taxi_EN_us") != std::string::npos || line.find("itms_PT") != std::string::npos;
+    EXPECT_TRUE(touched) << line;
+  }
+}
+
+TEST(DataCheck, AMissingFileIsReported) {
+  testsupport::TempDir dir;
+  std::filesystem::copy(std::string(VELSOR_SOURCE_DIR) + "/assets", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir.file("qsts/PT/qst2_PT.qvd.gm"));
+  const std::vector<std::string> p = checkDataFiles(dir.path());
+  EXPECT_TRUE(mentions(p, "qsts/PT/qst2_PT.qvd.gm", "missing or unreadable")) << joined(p);
+}
+
+// --- The game's files through the game's readers ----------------------------------------
+
+namespace {
+
+struct GameData : convtest::ConvFixture {
+  void SetUp() override {
+    ConvFixture::SetUp();
+    namespace fs = std::filesystem;
+    const fs::path src = std::string(VELSOR_SOURCE_DIR) + "/assets";
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+      if (!e.is_regular_file() || e.path().extension() != ".gm") continue;
+      const fs::path to = fs::path(dir.path()) / fs::relative(e.path(), src);
+      fs::create_directories(to.parent_path());
+      fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing);
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(GameData, EveryLanguageHasEveryTextAndList) {
+  for (const std::string& lang : dataLanguages()) {
+    g.language = lang;
+    rt::instanceDestroyAll<XmlItems>();
+    engine->step();
+    createItemTextReader();
+    ASSERT_NE(xmlItems(), nullptr);
+    for (const std::string& key : requiredItemTextKeys()) {
+      EXPECT_FALSE(itemLook(key).empty()) << lang << " " << key;
+      EXPECT_FALSE(itemBad(key).empty()) << lang << " " << key;
+    }
+    for (const std::string& key : itemTextKeysOfItems()) {
+      EXPECT_FALSE(itemOver(key).empty()) << lang << " " << key;
+      EXPECT_FALSE(itemDesc(key).empty()) << lang << " " << key;
+    }
+    for (const char* key : {"bot", "phone", "officeLeftDoor"}) EXPECT_FALSE(itemDesc(key).empty()) << key;
+
+    loadMiscConvs();
+    for (const std::string& key : phraseKeys()) EXPECT_GE(phraseList(key)->size(), 4u) << lang << " " << key;
+
+    loadTaxiPhrases();
+    EXPECT_GE(g.taxiPhrases.size(), 16u) << lang;
+    std::string empty, notReady;
+    convLinks().robotPhrases = [&](const std::string& e, const std::string& n) {
+      empty = e;
+      notReady = n;
+    };
+    loadBotPhrases();
+    EXPECT_FALSE(empty.empty());
+    EXPECT_FALSE(notReady.empty());
+    EXPECT_GE(g.jokesMax, 1);
+    EXPECT_EQ(g.jokesMax, static_cast<int>(g.botJokes.size()));
+  }
+}
+
+TEST_F(GameData, GarciasFirstTalkRunsThroughItsMenuInBothLanguages) {
+  for (const std::string& lang : dataLanguages()) {
+    g.language = lang;
+    g.act = 1;
+    g.tutorial = 0;
+    g.convsInds.set("garcia", 1);
+    actors(260, true, 320);
+    g.npcClicked = character("garcia", 150);
+    startUniConv(0, -1);
+    settle();
+    EXPECT_FALSE(convtest::shownText().empty()) << lang;
+    for (int i = 0; i < 5 && !rt::instanceExists<ButtonQuestion>(); ++i) {
+      tap();
+      settle();
+    }
+    ASSERT_TRUE(rt::instanceExists<ButtonQuestion>()) << lang;
+    // The third question leads on to the end.
+    const Baloon* vb = verrinBalloon();
+    engine->tapAt(vb->x - kMenuLeft + 5, vb->y - kMenuTop + 2 * kMenuSlot);
+    for (int i = 0; i < 10 && rt::instanceExists<UniConv>(); ++i) {
+      settle();
+      tap();
+    }
+    EXPECT_FALSE(rt::instanceExists<UniConv>()) << lang;
+    EXPECT_EQ(g.convsInds.get("garcia"), 2) << lang;
+  }
+}
+
+TEST_F(GameData, TheRobotClimbsOutOfItsCrateOnItsCue) {
+  g.act = 1;
+  actors(400, true, 340);
+  g.npcClicked = robot;
+  startUniConv(0, -1);
+  settle();
+  tap();  // line 1's code 6: the crate opens, and the robot speaks when it ends
+  settle();
+  EXPECT_TRUE(npcBalloon()->visible);
+  EXPECT_TRUE(npcBalloon()->robotStyle());
+  EXPECT_EQ(npcBalloon()->str, "Ta-da! Pimbo, detective robot, at your service, boss!");
+}
+
+TEST_F(GameData, ARealCharacterTalksOnArrivalAndRunsItsHookAfterwards) {
+  resetConvLinks();  // the links' own defaults know the character family
+  g.act = 1;
+  g.tutorial = 0;
+  createItemTextReader();
+  actors(260, true, 320);
+  auto* garcia = engine->create<Npc>(150, 180);
+  garcia->name = "garcia";
+  garcia->readTexts();
+  EXPECT_EQ(garcia->look_string, "Inspector Garcia. Best moustache in the force, worst coffee in the city.");
+  garcia->clicked = 1;
+  g.npcClicked = garcia;
+  garcia->setAlarm(kTalkOnArrival, 1);
+  engine->step();
+  ASSERT_TRUE(rt::instanceExists<UniConv>());
+  EXPECT_EQ(garcia->clicked, 1);
+  for (int i = 0; i < 5 && !rt::instanceExists<ButtonQuestion>(); ++i) {
+    settle();
+    tap();
+  }
+  settle();
+  EXPECT_EQ(garcia->matrixHeight, 5);  // the partner carries the record's question data
+  EXPECT_EQ(garcia->npc_questions.size(), 4u);
+  const Baloon* vb = verrinBalloon();
+  engine->tapAt(vb->x - kMenuLeft + 5, vb->y - kMenuTop + 2 * kMenuSlot);
+  for (int i = 0; i < 10 && rt::instanceExists<UniConv>(); ++i) {
+    settle();
+    tap();
+  }
+  EXPECT_FALSE(rt::instanceExists<UniConv>());
+  EXPECT_TRUE(g.npcClicked == garcia);  // the end codes leave the partner for its hook
+  engine->stepFrames(7);
+  EXPECT_TRUE(g.npcClicked.empty());  // its after-talk hook ran
+  EXPECT_EQ(g.convsInds.get("garcia"), 2);
+  endConv();
+  EXPECT_EQ(garcia->clicked, 0);
+}
