@@ -7,6 +7,9 @@
 #include "runtime/files.h"
 #include "runtime/system.h"
 #include "characters/actor_seams.h"
+#include "conversation/item_conv.h"
+#include "conversation/texts.h"
+#include "conversation/uniconv.h"
 #include "characters/inventory.h"
 #include "characters/npc.h"
 #include "exploration/verrin.h"
@@ -54,19 +57,24 @@ void resumeRobotBoxAnimation() {
 }
 
 void endConversation() { endConv(); }
-void loadMiscConvs() {}
-void loadBotPhrases() {}
+void loadMiscConvs() { ::velsor::loadMiscConvs(); }
+void loadBotPhrases() { ::velsor::loadBotPhrases(); }
 void startRobotConversation() {
   g.npcClicked = g.bot;
-  startBotConversation();
+  startUniConv(0, -1);
 }
 void startRobotQuestConversation(int quest) {
   g.npcClicked = g.bot;
-  startBotQuestConversation(quest);
+  startUniConv(1, quest);
 }
-void startItemConversation(const std::string& key) { note("item conversation " + key); }
-void allowConversation() {}
-void presentNextLine() { note("next line"); }
+void startItemConversation(const std::string& key) { startItemConv(key, 0, 0); }
+void allowConversation() {
+  if (UniConv* u = currentUniConv()) u->allowed = 1;
+}
+void presentNextLine() {
+  // The line after the current one, which stays current until then.
+  if (UniConv* u = currentUniConv()) nextUniConv(u->cont + 1);
+}
 void crowdApplaud() {}
 void inventoryRemove(const std::string& key) { inventory_remove(key); }
 
@@ -132,3 +140,18 @@ void openSlotScreen(bool newGame) {
 void createStandUpInit(double x, double y) { note("stand-up entry"); }
 void standUpEscape() { note("stand-up escape"); }
 }  // namespace velsor::links
+
+namespace velsor {
+
+// The robot's conversations that open acts 5 and 6 (the robot is the partner).
+void startBotConversation() { links::startRobotConversation(); }
+void startBotQuestConversation(int quest) { links::startRobotQuestConversation(quest); }
+
+// The curtains opened on a loaded game with a balloon up: the conversation
+// takes taps again and the detective no longer turns right.
+void resumeConversationAfterCurtains() {
+  if (auto* v = dynamic_cast<Verrin*>(g.player.get())) v->turnRight = 0;
+  links::allowConversation();
+}
+
+}  // namespace velsor

@@ -10,9 +10,6 @@ namespace velsor {
 
 void clearButtons() {}
 void clearInteractableMarks() {}
-void startBotConversation() {}
-void startBotQuestConversation(int) {}
-void resumeConversationAfterCurtains() {}
 
 void taxiArrives() {}
 void spawnStreetCar(int, double, bool) {}

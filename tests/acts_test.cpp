@@ -215,7 +215,7 @@ TEST_P(ActMachine, CloseActThenTimer4LandsInTheNextActsFirstRoom) {
   // Act 3 sends the robot away: the corner pause button stands at once.
   EXPECT_EQ(objectExists("button_verrinEsc"), c.act + 1 == 3);
   if (c.act + 1 == 6) {
-    EXPECT_TRUE(g.npcClicked == g.bot);
+    EXPECT_EQ(g.conversationMode, 1);  // the robot's quest conversation
     EXPECT_FALSE(rt::userPath("savefile2").empty());
     EXPECT_FALSE(rt::fileExists(rt::userPath("savefile2")));  // no save at act 6
   } else {
@@ -255,7 +255,7 @@ TEST_F(InGame, ActFiveRollsTheCreditsBehindClosedCurtainsThenWakesInTheBedroom) 
   ASSERT_GE(game.stepUntil([] { return !objectExists("curtain"); }, 200), 0);
   EXPECT_EQ(rt::roomName(), "set00");
   // The curtains' opening starts the robot's conversation.
-  EXPECT_TRUE(g.npcClicked == g.bot);
+  EXPECT_EQ(g.conversationMode, 1);
   EXPECT_EQ(g.openingAct, 0);
 }
 
@@ -383,7 +383,7 @@ TEST_F(InGame, CardEndsRunTheirStorySteps) {
   putUpTitle("policeStreet");
   ASSERT_GE(game.stepUntil([] { return !objectExists("room_title"); }, 300), 0);
   EXPECT_EQ(g.convsInds.get("bot"), 2);
-  EXPECT_TRUE(g.npcClicked == g.bot);
+  EXPECT_EQ(g.conversationMode, 1);
 }
 
 // --- Story pictures ---------------------------------------------------------------
