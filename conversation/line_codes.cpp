@@ -16,12 +16,10 @@ namespace velsor {
 
 namespace {
 
-bool spriteIs(const rt::Instance* i, const char* name) {
-  return i && i->sprite_index.valid() && rt::spriteName(i->sprite_index) == name;
-}
+bool spriteIs(const rt::Instance* i, const char* name) { return i && i->showsSprite(name); }
 
 void setSpriteNamed(rt::Instance* i, const char* name) {
-  if (i) i->setSprite(rt::sprite(name));
+  if (i) i->setSpriteByName(name);
 }
 
 // Everything of the conversation that exists now. The end codes run hooks

@@ -92,7 +92,8 @@ void abortConversation();
 // line after them; false for a name the game does not know.
 bool animationCueNext(const std::string& name, int& next);
 // Runs the cue of line `line` as one that plays nothing and hands the
-// conversation back at once (the stand-in until the show's cues are linked).
+// conversation back at once (the links' default; the game links the show's
+// own cues).
 void playCueAtOnce(int line);
 
 // Arms timer n of `main` (nothing when `main` does not exist).

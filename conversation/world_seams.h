@@ -8,16 +8,9 @@
 #include <string>
 
 #include "runtime/engine.h"
+#include "shell/acts.h"  // closeAct, showStoryPicture, makeAnalepse
 
 namespace velsor {
-
-// --- The act machine (shell/acts.h of the life-cycle work) -------------------------
-// Ends the current act behind closing curtains.
-void closeAct();
-// A full-screen story picture at (x, y) for `frames` frames.
-void showStoryPicture(const std::string& spriteName, double x, double y, int frames);
-// The flashback of the conversation cue "anim_analepse".
-void makeAnalepse(double x, double y);
 
 // --- Room fades --------------------------------------------------------------------
 // The conversation's white flash: the first (1) or the second (2) cue. The

@@ -3,8 +3,6 @@
 // the least that keeps the story going; none of them draws anything.
 //
 // Who replaces what:
-// - closeAct, showStoryPicture, makeAnalepse: the act machine (shell/acts.cpp
-//   of the life-cycle work), under these names.
 // - makeWhiteFlash: the room fades (`fade_out`).
 // - endQuest: the side quests.
 // - setQuestConv, toiletDoorOpen, tozeAllVHS: the television, the bar
@@ -31,19 +29,6 @@ namespace velsor {
 namespace {
 void note(const std::string& what) { rt::debugPrint("seam: " + what); }
 }  // namespace
-
-// --- The act machine -----------------------------------------------------------------
-void closeAct() { note("closeAct"); }
-
-void showStoryPicture(const std::string& spriteName, double, double, int frames) {
-  note("showStoryPicture " + spriteName + " " + std::to_string(frames));
-}
-
-// Without the flashback the conversation goes straight on.
-void makeAnalepse(double, double) {
-  note("makeAnalepse");
-  resumeConversation();
-}
 
 // --- Room fades ------------------------------------------------------------------------
 // Without the flash the conversation goes straight on.

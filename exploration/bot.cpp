@@ -225,17 +225,6 @@ void Bot::startConversation() {
   startUniConv(0, -1);
 }
 
-void startBotConversation() {
-  if (Bot* b = theBot()) b->startConversation();
-}
-
-void startBotQuestConversation(int quest) {
-  Bot* b = theBot();
-  if (!b) return;
-  g.npcClicked = b;
-  startUniConv(1, quest);
-}
-
 void Bot::onAlarm(int n) {
   switch (n) {
     case 0:

@@ -422,26 +422,31 @@ int Engine::run() {
 
 // --- Input conversion ------------------------------------------------------------------
 
-void Engine::windowToRoom(double wx, double wy, double& rx, double& ry) const {
-  double x1 = stretch_[0], y1 = stretch_[1], x2 = stretch_[2], y2 = stretch_[3];
+// The window rectangle the game surface was last drawn into (the whole
+// window until a frame says otherwise).
+void Engine::surfaceRect(double& x1, double& y1, double& x2, double& y2) const {
+  x1 = stretch_[0];
+  y1 = stretch_[1];
+  x2 = stretch_[2];
+  y2 = stretch_[3];
   if (!stretchSet_ || x2 - x1 < 1 || y2 - y1 < 1) {
     x1 = 0;
     y1 = 0;
     x2 = cfg_.backend ? cfg_.backend->windowWidth() : 1;
     y2 = cfg_.backend ? cfg_.backend->windowHeight() : 1;
   }
+}
+
+void Engine::windowToRoom(double wx, double wy, double& rx, double& ry) const {
+  double x1, y1, x2, y2;
+  surfaceRect(x1, y1, x2, y2);
   rx = view_.x + (wx - x1) / (x2 - x1) * view_.w;
   ry = view_.y + (wy - y1) / (y2 - y1) * view_.h;
 }
 
 void Engine::roomToWindow(double rx, double ry, double& wx, double& wy) const {
-  double x1 = stretch_[0], y1 = stretch_[1], x2 = stretch_[2], y2 = stretch_[3];
-  if (!stretchSet_ || x2 - x1 < 1 || y2 - y1 < 1) {
-    x1 = 0;
-    y1 = 0;
-    x2 = cfg_.backend ? cfg_.backend->windowWidth() : 1;
-    y2 = cfg_.backend ? cfg_.backend->windowHeight() : 1;
-  }
+  double x1, y1, x2, y2;
+  surfaceRect(x1, y1, x2, y2);
   wx = x1 + (rx - view_.x) / view_.w * (x2 - x1);
   wy = y1 + (ry - view_.y) / view_.h * (y2 - y1);
 }
@@ -523,6 +528,12 @@ int Instance::imageNumber() const {
   const SpriteInfo* s = const_cast<Engine*>(e)->assets().spriteInfo(sprite_index);
   return s ? s->frames : 1;
 }
+
+bool Instance::showsSprite(const char* name) const {
+  return sprite_index.valid() && spriteName(sprite_index) == name;
+}
+
+void Instance::setSpriteByName(const char* name) { setSprite(sprite(name)); }
 
 bool Instance::bbox(double& left, double& top, double& right, double& bottom) const {
   const Engine* e = Engine::currentOrNull();

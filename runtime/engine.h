@@ -245,6 +245,7 @@ class Engine {
   void drawFrame();
   void freeDead();
   void applyPending();
+  void surfaceRect(double& x1, double& y1, double& x2, double& y2) const;
 
   Config cfg_;
   AssetTable assets_;

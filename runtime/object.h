@@ -101,6 +101,9 @@ class Instance {
   }
   // Sprite and frame stay; only the picture changes.
   void setSpriteKeepFrame(SpriteId s) { sprite_index = s; }
+  // By name, for the many places that test or set a named picture.
+  bool showsSprite(const char* name) const;
+  void setSpriteByName(const char* name);
 
   // Bounding box of the current frame in room coordinates (scale and origin
   // applied); false without a sprite.

@@ -10,6 +10,9 @@ void ButtonVerrinEsc::onCreate() {
   image_xscale = 2;
   image_yscale = 2;
   depth = kDepthCornerButton;
+  // Presses count only after its first 5 frames.
+  _allowed = 0;
+  setAlarm(0, 5);
 }
 
 ButtonVerrinEsc* createCornerPauseButton() {

@@ -11,6 +11,11 @@ class ButtonVerrinEsc : public rt::Instance {
  public:
   int _allowed = 0;
   void onCreate() override;
+  // Its behaviour belongs to the pause menu (shell/pause.cpp): a 5-frame
+  // guard, the view's bottom-right corner, and a press that pauses.
+  void onAlarm(int n) override;
+  void onStep() override;
+  void onPress() override;
 };
 
 // Creates it near the view's top-left corner (it moves to its own corner).

@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "conversation/world_links.h"
+#include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 #include "shell/startup.h"
@@ -16,8 +17,11 @@ void registerGame(rt::Engine& e) {
     d.width = r.width;
     d.height = r.height;
     d.background = r.background;
-    d.setup = r.name == kFirstRoom ? std::function<void()>(rm_menu_setup)
-                                   : std::function<void()>(init_room);
+    const std::string name = r.name;
+    d.setup = name == kFirstRoom ? std::function<void()>(rm_menu_setup) : [name] {
+      init_room();
+      commonRoomSetup(name);
+    };
     e.registerRoom(std::move(d));
   }
   // At start and at every restart the whole shared state starts afresh (and

@@ -8,22 +8,9 @@
 
 namespace velsor {
 
-void pauseMenu() {
-  g.pauseMode = 1;
-  g.curtainPauseMode = 1;
-}
-void returnGame() {}
-void returnMenu() {}
-void showPauseButtons() { g.curtainPauseMode = 0; }
-void startNextAct() {}
-void showTitle(const std::string&) {}
-
-void resumeConversationAfterCurtains() {}
 
 void taxiArrives() {}
 void spawnStreetCar(int, double, bool) {}
 void spawnTram(int, bool) {}
-
-void createAchievementsManager() {}
 
 }  // namespace velsor

@@ -222,12 +222,12 @@ TEST_F(ActorsTest, APressOnAnyKindThatTakesPressesIsNoFloorPress) {
     SCOPED_TRACE(c.what);
     g.playerMove = g.playerMoveFree = 0;
     g.playerAllowMove = 1;
-    rt::Instance* made = c.make();
+    rt::Ref<> made(c.make());
     pressAt(300, 300);
     EXPECT_EQ(g.playerMoveFree == 1, c.floor);
     EXPECT_EQ(g.mouseXpos == 300, c.floor);
     releaseAt(300, 300);
-    if (made && made->alive()) engine->destroy(made);
+    if (rt::Instance* m = made.get()) engine->destroy(m);
     g.mouseXpos = 0;
     v->x = 250;
     g.npcClicked.reset();
@@ -931,9 +931,10 @@ TEST_F(ItemBarTest, PagesHoldSevenThenSixWithArrowsOnlyWhenMoreIsLeft) {
   EXPECT_EQ(page(), (std::vector<int>{-1, 13}));
   // From page 3 the previous arrow goes back to page 1, on its press.
   auto* prev = rt::instanceFirst<velsor::ItemPrevious>();
-  pressAt(prev->x, prev->y);
+  const double px = prev->x, py = prev->y;  // the arrow goes with its page
+  pressAt(px, py);
   EXPECT_EQ(page(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, -2}));
-  releaseAt(prev->x, prev->y);
+  releaseAt(px, py);
   EXPECT_EQ(page(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, -2}));
   EXPECT_EQ(bot->sprite_index, rt::sprite("spr_bot_idle"));
 }

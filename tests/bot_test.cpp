@@ -5,6 +5,7 @@
 #include "conversation/cues.h"
 #include "conversation/rings.h"
 #include "conversation/world_seams.h"
+#include "shell/acts.h"
 #include "support/conv_fixture.h"
 #include "support/world_fixture.h"
 
@@ -206,18 +207,32 @@ TEST_F(WorldFixture, CrateAnimationBringsTheRobotOutWithApplauseAndResumes) {
   EXPECT_EQ(spriteOf(bot), "spr_bot_talk");
 }
 
-TEST_F(WorldFixture, OpenAnimationShowsThePictureOnceAndWaitsAtFrame19) {
+TEST_F(WorldFixture, OpenAnimationShowsThePictureOnceWaitsAtFrame19AndResumes) {
   makeActors(300, 240);
   g.hasBot = 1;
-  auto* conv = engine->create<UniConv>(0, 0);
-  g.uniConv = conv;
+  auto* conv = makeController();
+  conv->convArray = {"1", "Open it, Pimbo.", "Behold!"};
+  conv->cont = 2;
   g.conversationMode = 1;
+  g.onAnim = 1;  // as code 6 hands the line to the cue
   searchAnimationIndex("anim_bot_open");
-  step(120);
-  EXPECT_EQ(seamCalls("showStoryPicture spr_chutlu_img 90"), 1);
+  step(100);
+  EXPECT_EQ(rt::instanceNumber<ImgMoment>(), 1u);
+  ASSERT_NE(rt::instanceFirst<ImgMoment>(), nullptr);
+  EXPECT_EQ(spriteOf(rt::instanceFirst<ImgMoment>()), "spr_chutlu_img");
   EXPECT_DOUBLE_EQ(bot->image_index, 19);
-  EXPECT_EQ(conv->allowed, 0);  // the picture's end hands the conversation back
-  EXPECT_TRUE(rt::instanceExists<UniConv>());
+  EXPECT_EQ(conv->allowed, 0);
+  EXPECT_EQ(shown(), "");
+  // The picture goes after its 90 frames; the robot plays on from frame 19
+  // and its animation's end hands the conversation back.
+  step(62);
+  EXPECT_EQ(rt::instanceNumber<ImgMoment>(), 0u);
+  EXPECT_GT(bot->image_index, 19);
+  EXPECT_EQ(conv->allowed, 0);
+  step(20);
+  EXPECT_EQ(conv->allowed, 1);
+  EXPECT_EQ(shown(), "Behold!");
+  EXPECT_EQ(plays("snd_tentacles"), 1);
 }
 
 TEST_F(WorldFixture, AfterItsInterviewTheRobotPicksFourOrFive) {

@@ -96,7 +96,7 @@ TEST(Curtains, OpeningEndsLeaveTheRightState) {
        },
        [] {
          EXPECT_EQ(g.openingAct + g.mainMenuMode, 0);
-         EXPECT_TRUE(g.npcClicked == g.bot);
+         EXPECT_EQ(g.conversationMode, 1);  // the robot's conversation has begun
        }},
   };
   for (const Case& c : cases) {

@@ -37,6 +37,8 @@ std::string manifest() {
   spr("spr_balloon_question_anim", 4, 240, 75, 120, 72);
   spr("spr_balloon_question", 1, 240, 75, 120, 72);
   spr("spr_arrow", 3, 12, 10, 6, 0);
+  spr("spr_chutlu_img", 4, 100, 60, 50, 30);
+  spr("spr_analepse", 4, 100, 60, 50, 30);
   for (const char* s : {"spr_verrinWalk", "spr_verrinWalk_hatless", "spr_verrinPhone_idle", "spr_verrinPhone_talk"})
     spr(s, 2);
   m += "font fnt_balloon_conv file=none.ttf size=13\n";

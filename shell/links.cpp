@@ -1,0 +1,148 @@
+// The life cycle's calls into the other parts of the game. Until those parts
+// are in this branch, each call does the least the shell relies on.
+#include "shell/links.h"
+
+#include <cstdio>
+
+#include "runtime/files.h"
+#include "runtime/system.h"
+#include "characters/actor_seams.h"
+#include "conversation/cues.h"
+#include "conversation/item_conv.h"
+#include "conversation/texts.h"
+#include "conversation/uniconv.h"
+#include "characters/inventory.h"
+#include "characters/npc.h"
+#include "exploration/bot.h"
+#include "exploration/verrin.h"
+#include "saving/level.h"
+#include "shell/globals.h"
+#include "shell/lookup.h"
+#include "shell/main_obj.h"
+#include "shell/menu_buttons.h"
+#include "shell/newgame.h"
+#include "shell/seams.h"
+#include "shell/settings.h"
+
+namespace velsor::links {
+
+namespace {
+
+void note(const std::string& what) { rt::debugPrint("story: " + what); }
+
+}  // namespace
+
+rt::Instance* createDetective(double x, double y) { return rt::instanceCreate<Verrin>(x, y); }
+rt::Instance* createRobot(double x, double y) { return rt::instanceCreate<Bot>(x, y); }
+void stopDetective() {
+  if (rt::Instance* p = g.player.get()) p->speed = 0;
+}
+void clearRobotStoryFields() {
+  if (CharacterFields* f = characterFields(g.bot.get())) f->hasInterview = 0;
+}
+void resumeRobotBoxAnimation() {
+  if (rt::Instance* b = g.bot.get()) {
+    b->image_index = 19;
+    b->image_speed = 0.2644;
+  }
+}
+
+void endConversation() { endConv(); }
+void loadMiscConvs() { ::velsor::loadMiscConvs(); }
+void loadBotPhrases() { ::velsor::loadBotPhrases(); }
+void startRobotConversation() {
+  g.npcClicked = g.bot;
+  startUniConv(0, -1);
+}
+void startRobotQuestConversation(int quest) {
+  g.npcClicked = g.bot;
+  startUniConv(1, quest);
+}
+void startItemConversation(const std::string& key) { startItemConv(key, 0, 0); }
+void allowConversation() {
+  if (UniConv* u = currentUniConv()) u->allowed = 1;
+}
+void presentNextLine() {
+  // The line after the current one, which stays current until then.
+  if (UniConv* u = currentUniConv()) nextUniConv(u->cont + 1);
+}
+void crowdApplaud() { crowd_applaud(); }
+void inventoryRemove(const std::string& key) { inventory_remove(key); }
+
+void walkToGarcia() {
+  for (rt::Instance* i : findObjects("npc")) {
+    CharacterFields* f = characterFields(i);
+    if (!f || f->name != "garcia") continue;
+    f->toInterview = 0;
+    g.npcClicked = i;
+    return;
+  }
+}
+void mariaEntersBedroom() {
+  note("maria enters");
+  if (rt::Instance* door = findObject("roomDoor")) door->setAlarm(4, 1);
+}
+
+void interviewPressesBackIn(int frames) {
+  if (rt::Instance* i = g.interview.get()) i->setAlarm(5, frames);
+}
+
+bool saveGame() {
+  if (g.saveSlot.empty()) return false;
+  std::string path = rt::userPath(g.saveSlot);
+  if (path.empty()) return false;
+  rt::DateTime now = rt::currentDateTime();
+  char date[16], time[16];
+  std::snprintf(date, sizeof date, "%02d/%02d/%04d", now.day, now.month, now.year);
+  std::snprintf(time, sizeof time, "%02d:%02d", now.hour, now.minute);
+  std::string n = g.saveSlot.substr(g.saveSlot.size() - 1);
+  rt::IniFile ini = openSettings();
+  ini.writeString("Saves", "saveDate" + n, date);
+  ini.writeString("Saves", "saveTime" + n, time);
+  bool ok = ini.close();
+  return rt::writeFileAtomic(path, g.currentRoom + "\n") && ok;
+}
+
+void openSlotScreen(bool newGame) {
+  g.isNewGame = newGame ? 1 : 0;
+  if (!newGame) {
+    // Loading arrives with the saving code; the menu comes straight back.
+    if (g.pauseMode == 1) {
+      armMainTimer(kShowPauseButtons, 1);
+    } else {
+      showMainMenuButtons();
+    }
+    return;
+  }
+  // The overwrite question answered "no": back to the menu.
+  if (objectExists("button_makeSure_no")) {
+    showMainMenuButtons();
+    return;
+  }
+  g.saveSlot = "savefile1";
+  if (rt::fileExists(rt::userPath(g.saveSlot))) {
+    makeSure();
+    return;
+  }
+  removeMainMenuButtons();
+  velsor::newGame();
+}
+
+void createStandUpInit(double x, double y) { note("stand-up entry"); }
+void standUpEscape() { note("stand-up escape"); }
+}  // namespace velsor::links
+
+namespace velsor {
+
+// The robot's conversations that open acts 5 and 6 (the robot is the partner).
+void startBotConversation() { links::startRobotConversation(); }
+void startBotQuestConversation(int quest) { links::startRobotQuestConversation(quest); }
+
+// The curtains opened on a loaded game with a balloon up: the conversation
+// takes taps again and the detective no longer turns right.
+void resumeConversationAfterCurtains() {
+  if (auto* v = dynamic_cast<Verrin*>(g.player.get())) v->turnRight = 0;
+  links::allowConversation();
+}
+
+}  // namespace velsor

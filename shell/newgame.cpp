@@ -1,0 +1,139 @@
+#include "shell/newgame.h"
+
+#include "saving/level.h"
+#include "shell/achievements.h"
+#include "shell/curtains.h"
+#include "shell/depths.h"
+#include "shell/globals.h"
+#include "shell/links.h"
+#include "shell/lookup.h"
+
+namespace velsor {
+
+namespace {
+// The conversation indices a new game and the end of an act put back to 1
+// ("marisa" and "zibbet" keep theirs).
+constexpr const char* kActConvKeys[] = {"garcia", "bot",     "filomena", "taxi",   "serafim",
+                                        "brian",  "agente1", "agente2",  "agente3", "manuel",
+                                        "love",   "vilaLobos", "stuart"};
+}  // namespace
+
+void resetActConversations() {
+  for (const char* k : kActConvKeys) g.convsInds.set(k, 1);
+}
+
+void newGame() {
+  g.itemsList.clear();
+  resetActConversations();
+  for (const char* k : kQuestKeys) g.questsInds.set(k, 1);
+  links::loadMiscConvs();
+  resetStoryValues();
+  if (AchManager* a = achManager()) a->resetProgress();
+  g.verrinHeight = 180;
+  g.bot_distance = 60;
+
+  rt::Instance* v = links::createDetective(560, 164);
+  g.player = v;
+  if (v) v->image_speed = 0.264;
+  rt::Instance* b = links::createRobot(v ? v->x - g.bot_distance : 500, v ? v->y + 10 : 174);
+  g.bot = b;
+  if (b) b->visible = false;
+  links::loadBotPhrases();
+
+  g.cantSave = 1;
+  g.curtainsOpen = 0;
+  g.curtainMode = 1;
+  g.openingAct = 1;
+  g.mainMenuMode = 0;
+  g.normalMode = 0;
+  g.elevatorMode = 0;
+
+  // The curtains are closed whenever the menu shows; should none stand, a
+  // closed pair is hung so that the game still opens on them.
+  if (!rt::instanceExists<Curtain>()) {
+    createClosingCurtains(kCurtainSpeed);
+    for (Curtain* c : rt::instances<Curtain>()) {
+      c->closing = 0;
+      c->x = c->closedPlace();
+    }
+  }
+  for (Curtain* c : rt::instances<Curtain>()) {
+    c->curtainSpeed = kCurtainSpeed;
+    c->setAlarm(0, 2);
+  }
+  g.currentRoom = "set00";
+  g.view_allowed = 1;
+  loadLevel();
+}
+
+int freeInterviewPortraits() {
+  int freed = 0;
+  auto free = [&freed](rt::SpriteId& s) {
+    if (!s.valid()) return;
+    rt::spriteDelete(s);
+    s = rt::SpriteId{};
+    ++freed;
+  };
+  for (rt::SpriteId* s : {&g.angry, &g.wrong, &g.right, &g.cracked, &g.cracks, &g.crazy_talks,
+                          &g.crazy_idle, &g.suspicious_talks, &g.suspicious_idle, &g.normal_talks,
+                          &g.normal_idle})
+    free(*s);
+  if (g.act == 4)
+    for (rt::SpriteId* s : {&g.angry_super, &g.wrong_super, &g.right_super, &g.cracked_super,
+                            &g.cracks_super, &g.crazy_talks_super, &g.crazy_idle_super,
+                            &g.suspicious_talks_super, &g.suspicious_idle_super,
+                            &g.normal_talks_super, &g.normal_idle_super})
+      free(*s);
+  return freed;
+}
+
+void clean_objects() {
+  links::endConversation();
+  if (g.interviewMode == 1) {
+    destroyNamed({"itemBox", "baloon", "arrow", "round", "answerer", "askerFigure",
+                  "interview_baloon", "baloon_answerer", "exitInterview_button", "clipboard",
+                  "go_button", "interview"});
+    freeInterviewPortraits();
+  }
+  if (g.elevatorMode == 1) destroyNamed({"level_btn", "elevator_img", "finger"});
+  destroyNamed({"baloon", "arrow", "room_title", "nextStreet", "previousStreet", "uniConv",
+                "verrin", "bot", "npc", "taxi", "buttons_interact", "interact"});
+}
+
+void makeSure() {
+  rt::instanceCreate<ButtonMakeSureNo>(viewRight() - 100, 312);
+  rt::instanceCreate<ButtonMakeSureYes>(viewLeft() + 100, 312);
+  rt::instanceCreate<MakeSurePrompt>(viewCentreX(), 128);
+}
+
+void MakeSurePrompt::onCreate() {
+  depth = kDepthMenu;
+  setSprite(rt::sprite(langSprite("spr_sure")));
+  image_speed = 0;
+  image_xscale = image_yscale = 2;
+}
+
+ButtonMakeSureYes::ButtonMakeSureYes() {
+  pictureBase = "spr_makeSure_yes";
+  highlight = Highlight::PressedOrOver;
+  alpha = 1;
+}
+void ButtonMakeSureYes::action() {
+  newGame();
+  destroyNamed({"slot", "saveDate", "button_newGame", "button_loadGame", "button_quitGame",
+                "makeSurePrompt", "button_makeSure_no"});
+  rt::instanceDestroy(this);
+}
+
+ButtonMakeSureNo::ButtonMakeSureNo() {
+  pictureBase = "spr_makeSure_no";
+  highlight = Highlight::OverOnly;
+  alpha = 1;
+}
+void ButtonMakeSureNo::action() {
+  destroyNamed({"makeSurePrompt", "button_makeSure_yes"});
+  links::openSlotScreen(true);
+  rt::instanceDestroy(this);
+}
+
+}  // namespace velsor

@@ -1,0 +1,48 @@
+// A new game and the clean-up of a game that is left.
+#pragma once
+
+#include "runtime/engine.h"
+#include "shell/menu_buttons.h"
+
+namespace velsor {
+
+// Puts the whole story back to its start, creates the detective and the
+// robot, and lets the closed curtains open on the bedroom in act 1.
+void newGame();
+// Removes every instance that belongs to a game in progress; the shell's own
+// objects (main, the managers, the closed curtains) stay.
+void clean_objects();
+// Asks whether a used save slot may be overwritten.
+void makeSure();
+
+class MakeSurePrompt : public rt::Instance {
+  RT_OBJECT(MakeSurePrompt, rt::Instance, "makeSurePrompt")
+ public:
+  void onCreate() override;
+};
+
+class ButtonMakeSureYes : public MenuButton {
+  RT_OBJECT(ButtonMakeSureYes, MenuButton, "button_makeSure_yes")
+ public:
+  ButtonMakeSureYes();
+ protected:
+  void action() override;
+};
+
+class ButtonMakeSureNo : public MenuButton {
+  RT_OBJECT(ButtonMakeSureNo, MenuButton, "button_makeSure_no")
+ public:
+  ButtonMakeSureNo();
+ protected:
+  void action() override;
+};
+
+}  // namespace velsor
+
+namespace velsor {
+// The thirteen story conversation indices back to 1.
+void resetActConversations();
+// Frees the interview's portrait strips (in act 4 the second set as well)
+// and forgets them, so a second call frees nothing; gives how many it freed.
+int freeInterviewPortraits();
+}  // namespace velsor

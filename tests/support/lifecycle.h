@@ -1,0 +1,35 @@
+// Helpers of the life-cycle tests: getting from launch to the main menu and
+// into a new game, pressing things where they stand, and looking at the
+// story state as a whole.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "runtime/engine.h"
+#include "support/game_boot.h"
+
+namespace testsupport {
+
+// From launch to the main menu (the title tapped away); false when it never
+// came.
+bool toMainMenu(GameBoot& game);
+// From the main menu, New Game with no save: the bedroom with the curtains
+// open. False when it never got there.
+bool startNewGame(GameBoot& game);
+
+// Pointer gestures on an instance, where it stands.
+void pressOn(GameBoot& game, const rt::Instance* i);
+void releaseOn(GameBoot& game, const rt::Instance* i);
+void tapOn(GameBoot& game, const rt::Instance* i);
+// A press and release away from every button.
+void pressNowhere(GameBoot& game);
+void releaseNowhere(GameBoot& game);
+
+// Every story value and mode flag, by name, with the conversation indices.
+std::map<std::string, int> stateSnapshot();
+
+// The number of plays of a sound since the log was last cleared.
+int plays(GameBoot& game, const std::string& sound);
+
+}  // namespace testsupport
