@@ -2,7 +2,9 @@
 // juggling, the conversation animations and its timers.
 #include <gtest/gtest.h>
 
+#include "characters/inventory.h"
 #include "conversation/cues.h"
+#include "conversation/texts.h"
 #include "conversation/rings.h"
 #include "conversation/world_seams.h"
 #include "shell/acts.h"
@@ -274,4 +276,33 @@ TEST_F(WorldFixture, NoWaveDuringACatch) {
   fireCrowdCue("5");
   step();
   EXPECT_EQ(spriteOf(bot), "anim_bot_catch");
+}
+
+TEST_F(WorldFixture, TheRobotTakesItsPhrasesWhetherReadBeforeOrAfterItExists) {
+  dir.write("taxi_EN_us.qvd.gm",
+            "<taxi>\n\tWhere to?\n</>\n<bot>\n<empty>\n\tNothing on me, boss.\n</>\n<null>\n"
+            "\tNot yet, boss.\n</>\n<jokes>\n\tBeep.\n\tBoop.\n</>\n");
+  makeActors(300, 240);
+  loadBotPhrases();
+  EXPECT_EQ(bot->emptyInventory, "Nothing on me, boss.");
+  EXPECT_EQ(bot->nullInterview, "Not yet, boss.");
+  EXPECT_EQ(botEmptyInventoryLine(), "Nothing on me, boss.");
+  // The item bar's empty line is the robot's.
+  showEmptyMenu();
+  EXPECT_EQ(shown(), "Nothing on me, boss.");
+  // A robot made after the reading takes them at its creation.
+  rt::instanceDestroy(bot);
+  step();
+  auto* again = engine->create<Bot>(240, 250);
+  EXPECT_EQ(again->nullInterview, "Not yet, boss.");
+}
+
+TEST_F(WorldFixture, AFloorPressRestartsTheRobotsIdleCount) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  g.playerAllowMove = 1;
+  bot->_idleCounter = 500;
+  engine->tapAt(420, 370);
+  EXPECT_LE(bot->_idleCounter, 1);
+  EXPECT_EQ(g.playerMove, 1);
 }
