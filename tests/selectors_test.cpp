@@ -374,3 +374,24 @@ TEST_F(WorldFixture, EstrelaFacesLeftInHerRoomWhileGarciaIsThere) {
   npc_idle("all");
   EXPECT_DOUBLE_EQ(estrela->image_xscale, -2);
 }
+
+TEST_F(WorldFixture, BrianHoldsHisLampWhenHisFirstTalkInHisRoomOpens) {
+  writeActConversations(1, convtest::record("brian", 1, "0", {{"Anyone home?", "3"}}));
+  engine->gotoRoom("rm_brianRoom");
+  step();
+  makeActors(300, 240);
+  auto* brian = makeCharacter("brian", 400);
+  g.npcClicked = brian;
+  startUniConv(0, -1);
+  EXPECT_EQ(shown(), "Anyone home?");
+  EXPECT_EQ(spriteOf(brian), "spr_si_lamp");
+  // Elsewhere, or once his number is past 1, he does not.
+  endConv();
+  brian->setSprite(brian->anim_idle);
+  g.convsInds.set("brian", 2);
+  writeActConversations(1, convtest::record("brian", 2, "0", {{"Back again.", "3"}}));
+  g.npcClicked = brian;
+  startUniConv(0, -1);
+  EXPECT_EQ(shown(), "Back again.");
+  EXPECT_EQ(spriteOf(brian), "spr_si_idle");
+}

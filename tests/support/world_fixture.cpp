@@ -72,6 +72,7 @@ void WorldFixture::SetUp() {
   engine->registerRoom({"rm_test", 2048, 384, "", nullptr, nullptr});
   engine->registerRoom({"set00", 1024, 384, "", nullptr, nullptr});
   engine->registerRoom({"rm_gafWC", 1024, 384, "", nullptr, nullptr});
+  engine->registerRoom({"rm_brianRoom", 1024, 384, "", nullptr, nullptr});
   ASSERT_TRUE(engine->start());
   mainObj = engine->create<FakeMain>(0, 0);
   mainObj->persistent = true;
