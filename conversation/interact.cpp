@@ -43,7 +43,10 @@ void Interact::onPress() {
 void Interact::onRelease() {
   if (g.pauseMode == 1) return;
   if (!inside_frame(x) || locked == 1) {
-    // Counts as a tap on the floor.
+    // Counts as a tap on the floor, and like one it walks only while the
+    // detective explores: kept through a conversation or a message, the
+    // walk would start by itself once it ends.
+    if (g.normalMode != 1 || g.conversationMode != 0) return;
     g.mouseXpos = rt::mouseX();
     g.playerMove = 1;
     g.playerMoveFree = 1;

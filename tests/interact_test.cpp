@@ -38,6 +38,27 @@ TEST_F(WorldFixture, ReleaseOutsideTheFrameOrOnALockedObjectWalks) {
   engine->tapAt(300, 240);
   EXPECT_EQ(g.playerMove, 1);
   EXPECT_EQ(o->clicked, 0);
+
+  // Like a floor tap, it walks nobody while a conversation or a message is
+  // up: no walk is left to start by itself afterwards.
+  g.playerMove = g.playerMoveFree = 0;
+  step();
+  const double standing = verrin->x;
+  struct Mode {
+    int conversation, normal;
+  };
+  for (Mode m : {Mode{1, 0}, Mode{0, 0}}) {
+    g.conversationMode = m.conversation;
+    g.normalMode = m.normal;
+    engine->tapAt(300, 240);
+    engine->tapAt(32, 240);
+    EXPECT_EQ(g.playerMove, 0);
+    EXPECT_EQ(g.playerMoveFree, 0);
+  }
+  g.conversationMode = 0;
+  g.normalMode = 1;
+  step(10);
+  EXPECT_DOUBLE_EQ(verrin->x, standing);
 }
 
 TEST_F(WorldFixture, ReleaseIsIgnoredWhilePausedTalkingOrOverACharacter) {
