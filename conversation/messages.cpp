@@ -65,6 +65,13 @@ Baloon* showMessage(const std::string& text, bool robotStyle) {
   return b;
 }
 
+// Whether the robot can say a message: it has joined and is seen. A hidden
+// robot rides at the detective's x, so he says it himself.
+bool robotCanSpeak() {
+  Bot* b = theBot();
+  return g.hasBot != 0 && (!b || b->visible);
+}
+
 }  // namespace
 
 std::string balloonPopInSprite(const std::string& text, bool robotStyle) {
@@ -81,7 +88,7 @@ LookText lookTextFor(bool targetIsObject, const std::string& key, bool botWith, 
 }
 
 void show_look_message(rt::Instance* target) {
-  const bool robot = g.hasBot != 0;
+  const bool robot = robotCanSpeak();
   if (robot)
     robotTalks();
   else
@@ -93,7 +100,7 @@ void show_bad_message(rt::Instance* target) {
   scene::arm("main", 1, 10);
   if (rt::Instance* p = g.player.get()) p->speed = 0;
   Bot* bot = theBot();
-  const bool detectiveSays = g.hasBot == 0 || (bot && bot->stay == 1);
+  const bool detectiveSays = !robotCanSpeak() || (bot && bot->stay == 1);
   if (detectiveSays)
     detectiveTalks();
   else

@@ -184,7 +184,7 @@ TEST(RingRules, LookButtonSpeaker) {
 TEST_F(WorldFixture, LookOnADoorWithTheRobotHiddenIsTheDetectivesRefusal) {
   makeActors(300, 240);
   bot->visible = false;
-  g.hasBot = 0;
+  g.hasBot = 1;  // joined, but out of sight: it cannot be the one who speaks
   auto* door = makeObject("door_police_left", 400);
   g.objClicked = door;
   show_interact_buttons(door);
@@ -198,10 +198,23 @@ TEST_F(WorldFixture, LookOnADoorWithTheRobotHiddenIsTheDetectivesRefusal) {
   EXPECT_EQ(balloons[0]->str, "bad:door_police_left");
   EXPECT_EQ(spriteOf(balloons[0]), "spr_balloon_small_anim");  // the detective's style
   EXPECT_EQ(spriteOf(verrin), "spr_verrinConv_hatless");
+  EXPECT_DOUBLE_EQ(balloons[0]->x, verrin->x);
   EXPECT_EQ(mainTimer(1), 10);
   EXPECT_EQ(g.conversationMode, 1);
   step();
   EXPECT_EQ(rt::instanceNumber<ButtonsInteract>(), 0u);  // removed at once
+
+  // The bedroom door gives its look text, and the detective says that too.
+  rt::instanceDestroyAll<Baloon>();
+  auto* bedroom = makeObject("roomDoor", 400);
+  g.objClicked = bedroom;
+  show_interact_buttons(bedroom);
+  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
+    if (b->kind == RingButton::Look) b->press();
+  balloons = rt::instances<Baloon>();
+  ASSERT_EQ(balloons.size(), 1u);
+  EXPECT_EQ(balloons[0]->str, bedroom->look_string);
+  EXPECT_FALSE(balloons[0]->robotStyle());
 }
 
 TEST_F(WorldFixture, RefusalWhileTheRobotStaysBehindShowsOverTheDetective) {
