@@ -4,6 +4,7 @@
 
 #include "conversation/cues.h"
 #include "conversation/messages.h"
+#include "support/conv_fixture.h"
 #include "support/world_fixture.h"
 
 using namespace velsor;
@@ -277,4 +278,32 @@ TEST_F(WorldFixture, EveryKnownCueSetsTheEnginesNextCode) {
     EXPECT_EQ(g.nextLineAnim, next) << name;
     endConv();
   }
+}
+
+// A line that follows a cue fires its crowd cues once, whether the cue hands
+// it on later (the flash) or at once (Tozé rising), and shows with the cue's
+// code.
+TEST_F(WorldFixture, TheLineAfterACueFiresItsCrowdCuesOnce) {
+  writeActConversations(
+      1, convtest::record("bot", 1, "0", {{"Look!", "6"}, {"So bright!", "6"}, {"Up!", "3"}},
+                          worldtest::animations({{"1", "firstFlash"}, {"2", "anim_toze_rising"}}) +
+                              "\t<crowd>\n\t\t2\n\t\t3\n\t</>\n\ttypes\n\t\t5\n\t\t5\n\t</>\n"));
+  makeActors(300, 240);
+  g.hasBot = 1;
+  bot->startConversation();
+  step(5);
+  EXPECT_EQ(shown(), "Look!");
+  EXPECT_EQ(plays("snd_catch"), 0);
+  engine->tapAt(10, 370);
+  EXPECT_EQ(seamCalls("makeWhiteFlash 1"), 1);
+  EXPECT_EQ(shown(), "So bright!");
+  ASSERT_NE(npcBalloon(), nullptr);
+  EXPECT_TRUE(npcBalloon()->robotStyle());  // code 1: the robot says it
+  EXPECT_EQ(plays("snd_catch"), 1);
+  step(5);
+  engine->tapAt(10, 370);
+  EXPECT_EQ(shown(), "Up!");
+  EXPECT_EQ(plays("snd_catch"), 2);
+  step(5);
+  EXPECT_EQ(plays("snd_catch"), 2);
 }
