@@ -334,3 +334,37 @@ TEST_F(WorldFixture, PressesDoNothingWhilePausedOrHidden) {
   EXPECT_EQ(g.pauseMode, 0);
   EXPECT_EQ(g.curtainPauseMode, 0);
 }
+
+TEST_F(WorldFixture, GreyedQuestAndTaxiPressesDoNothing) {
+  makeActors(300, 240);
+  g.hasBot = 1;
+  g.act = 3;  // no quest in act 3
+  auto* garcia = makeCharacter("garcia", 400);
+  garcia->hasQuest = 1;
+  g.npcClicked = garcia;
+  show_npc_buttons(garcia);
+  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
+    if (b->kind == RingButton::Quest) {
+      EXPECT_EQ(b->greyed, 1);
+      EXPECT_DOUBLE_EQ(b->image_index, 2);
+      b->press();
+    }
+  EXPECT_EQ(garcia->toQuest, 0);
+  EXPECT_EQ(g.playerMove, 0);
+  EXPECT_EQ(mainTimer(3), -1);
+  EXPECT_EQ(plays("snd_button"), 0);
+  clearButtons();
+
+  g.act = 2;
+  g.takeVilaLobos = 1;  // the taxi waits while Vila-Lobos is taken in
+  g.taxiOn = 1;
+  show_bot_buttons();
+  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
+    if (b->kind == RingButton::Taxi) {
+      EXPECT_EQ(b->greyed, 1);
+      b->press();
+    }
+  EXPECT_EQ(bot->spriteChange, 0);
+  EXPECT_EQ(mainTimer(7), -1);
+  EXPECT_EQ(rt::instanceNumber<ButtonsInteract>(), 5u);  // the ring stays up
+}
