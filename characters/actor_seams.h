@@ -29,6 +29,9 @@ rt::Instance* showRobotBalloon(double x, double y, const std::string& text);
 // pop-in again from frame `fromFrame`. Its tail stays.
 void retextRobotBalloon(rt::Instance* balloon, double x, double y, const std::string& text,
                         int fromFrame);
+// Gives a balloon a new text that it lays out anew (size and tail place)
+// when next drawn; the tail in `arrow` goes back to its usual offset.
+void relabelBalloon(rt::Instance* balloon, const std::string& text);
 // The texts of an item, object or character key in the current language
 // (`items_look`, `items_bad`, `items_desc`, `items_over` of `xml_Items`);
 // "" for a key without one.

@@ -183,6 +183,18 @@ void showEmptyMenu() {
   robotSays("spr_bot_talk");
 }
 
+void show_item_over(int entry, double x, double y) {
+  rt::Instance* over = g.overBalloon.get();
+  if (!over) return;
+  const Interact* e = entryAt(entry);
+  relabelBalloon(over, e ? e->over_string : "");
+  // The first box stands at the grid's left edge: its label sits further in.
+  over->x = x + (entry == 0 ? 66 : 16);
+  over->y = y - 18;
+  over->visible = true;
+  over->depth = kBarDepth - 2;
+}
+
 void openItemDrawer(double x, double y) { rt::instanceCreate<Hask>(x, y); }
 
 void setEvidenceChooser(EvidenceChooser chooser) { gEvidenceChooser = std::move(chooser); }

@@ -62,6 +62,11 @@ void closeItemBar();
 // The robot says its empty-inventory line.
 void showEmptyMenu();
 
+// In an interview, the hover label `overBalloon` of the evidence box of
+// inventory entry `entry` standing at (x, y): the entry's short label beside
+// the box, in front of the boxes. Nothing without the label.
+void show_item_over(int entry, double x, double y);
+
 // The interview's evidence grid chooses with a box press instead of
 // describing (the interview registers this).
 using EvidenceChooser = std::function<void(int entryIndex, rt::Instance* box)>;

@@ -228,6 +228,14 @@ void retextRobotBalloon(rt::Instance* balloon, double x, double y, const std::st
   b->image_index = std::clamp(fromFrame, 0, std::max(0, b->imageNumber() - 1));
 }
 
+void relabelBalloon(rt::Instance* balloon, const std::string& text) {
+  if (Arrow* t = tail()) t->_distance = 15;
+  if (!balloon || !balloon->is<Baloon>()) return;
+  Baloon* b = static_cast<Baloon*>(balloon);
+  b->str = text;
+  b->changeString = 1;
+}
+
 void destroyBalloons() {
   rt::instanceDestroyAll<Baloon>();
   rt::instanceDestroyAll<Arrow>();

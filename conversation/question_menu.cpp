@@ -45,7 +45,7 @@ void turnPage(int delta) {
   destroyQuestionMenu();
   g.lastQuestion += delta;
   if (g.lastQuestion < 1) g.lastQuestion = 1;
-  fetchQuestion(std::to_string(u->cont - 1));
+  fetchQuestion(u->menuKey.empty() ? std::to_string(u->cont - 1) : u->menuKey);
 }
 
 void chooseQuestion(ButtonQuestion& e) {
@@ -160,6 +160,7 @@ void fetchQuestion(const std::string& key) {
     abortConversation();
     return;
   }
+  u->menuKey = key;
   const double ax = vb->x, ay = vb->y;
   const int first = g.lastQuestion;
   const int end = std::min(first + 3, q.matrixHeight);

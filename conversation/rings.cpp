@@ -14,6 +14,7 @@
 #include "exploration/bot.h"
 #include "exploration/verrin.h"
 #include "shell/globals.h"
+#include "shell/pause.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
 
@@ -370,6 +371,9 @@ void ButtonsInteract::press() {
       show_joke();
       break;
     case RingButton::Esc: {
+      // The same guard as Escape: during the credit roll, a fade or the
+      // interview banner a pause would quit the roll and lose the act.
+      if (!pauseAllowed()) break;
       clearButtons();
       stop_step();
       play_button();

@@ -44,6 +44,9 @@ class UniConv : public rt::Instance, public ConvRecord {
   int taxi = 0;
   int phone = 0;
   std::vector<std::string> questionsGrey;
+  // The key of the menu on show: its pages turn on it even after an answer
+  // that keeps the menu open has moved `cont` on.
+  std::string menuKey;
 
   void onCreate() override;
   void onDraw() override {}

@@ -266,24 +266,8 @@ void CreditsMus::onDraw() {
   rt::setHAlign(rt::HAlign::Left);
 }
 
-void EngineLogo::onCreate() {
-  setSprite(rt::sprite("spr_engineLogo"));
-  image_speed = 0;
-  riseFrom(*this);
-}
-void StudioLogo::onCreate() {
-  setSprite(rt::sprite("spr_studioLogo"));
-  image_speed = 0;
-  riseFrom(*this);
-}
-void UniversityLogo::onCreate() {
-  setSprite(rt::sprite("spr_universityLogo"));
-  image_speed = 0;
-  riseFrom(*this);
-}
-
-void ZibbetLogo::onCreate() {
-  setSprite(rt::sprite("spr_zibbetLogo"));
+void CreditLogo::onCreate() {
+  setSprite(rt::sprite(picture()));
   image_speed = 0;
   riseFrom(*this);
 }

@@ -48,26 +48,33 @@ class CreditsMus : public rt::Instance {
   void onDraw() override;
 };
 
-class EngineLogo : public rt::Instance {
-  RT_OBJECT(EngineLogo, rt::Instance, "engineLogo")
+// A logo that rises with the roll; each kind names its picture.
+class CreditLogo : public rt::Instance {
+  RT_OBJECT(CreditLogo, rt::Instance, "creditLogo")
  public:
   void onCreate() override;
+  virtual const char* picture() const = 0;
 };
-class StudioLogo : public rt::Instance {
-  RT_OBJECT(StudioLogo, rt::Instance, "studioLogo")
+class EngineLogo : public CreditLogo {
+  RT_OBJECT(EngineLogo, CreditLogo, "engineLogo")
  public:
-  void onCreate() override;
+  const char* picture() const override { return "spr_engineLogo"; }
 };
-class UniversityLogo : public rt::Instance {
-  RT_OBJECT(UniversityLogo, rt::Instance, "universityLogo")
+class StudioLogo : public CreditLogo {
+  RT_OBJECT(StudioLogo, CreditLogo, "studioLogo")
  public:
-  void onCreate() override;
+  const char* picture() const override { return "spr_studioLogo"; }
 };
-class ZibbetLogo : public rt::Instance {
-  RT_OBJECT(ZibbetLogo, rt::Instance, "zibbetLogo")
+class UniversityLogo : public CreditLogo {
+  RT_OBJECT(UniversityLogo, CreditLogo, "universityLogo")
+ public:
+  const char* picture() const override { return "spr_universityLogo"; }
+};
+class ZibbetLogo : public CreditLogo {
+  RT_OBJECT(ZibbetLogo, CreditLogo, "zibbetLogo")
  public:
   int called = 0;
-  void onCreate() override;
+  const char* picture() const override { return "spr_zibbetLogo"; }
   void onStep() override;
   void onAlarm(int n) override;
 };

@@ -38,6 +38,10 @@ void stopDetective() {
   if (rt::Instance* p = g.player.get()) p->speed = 0;
 }
 void clearRobotStoryFields() {
+  if (auto* b = dynamic_cast<Bot*>(g.bot.get())) {
+    b->stay = 0;
+    b->storyMoving = 0;
+  }
   if (CharacterFields* f = characterFields(g.bot.get())) f->hasInterview = 0;
 }
 void resumeRobotBoxAnimation() {

@@ -148,6 +148,11 @@ void ButtonCredits::onCreate() {
   _allowed = 0;
   setAlarm(1, 5);
 }
+void ButtonCredits::onPress() {
+  // Credits keeps out of the shared latch, on the press as on the release.
+  if (!visible || !pressGuard()) return;
+  pressStep(false);
+}
 void ButtonCredits::onRelease() {
   // Every release over Credits presses it, whatever the latch, but a release
   // that ends its own press does not press it a second time (one tap, one

@@ -93,6 +93,7 @@ class ButtonCredits : public MenuButton {
  public:
   ButtonCredits();
   void onCreate() override;
+  void onPress() override;
   void onRelease() override;
   void onAlarm(int n) override;
   int _allowed = 0;

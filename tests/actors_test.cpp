@@ -15,6 +15,7 @@
 #include "characters/inventory.h"
 #include "characters/npc.h"
 #include "characters/shadows.h"
+#include "conversation/balloons.h"
 #include "conversation/interact.h"
 #include "exploration/verrin.h"
 #include "runtime/engine.h"
@@ -1049,6 +1050,37 @@ TEST_F(ItemBarTest, ClosingAPageKeepsTheDrawerAndTheHoverLabelInAnInterview) {
   EXPECT_FALSE(label->visible);
   EXPECT_EQ(g.itemsMenuMode, 0);
   EXPECT_EQ(g.playerAllowMove, 1);
+}
+
+TEST_F(ItemBarTest, AnEvidenceLabelSitsBesideItsBoxAndFurtherInForTheFirstItem) {
+  give(2);
+  static_cast<velsor::Interact*>(g.itemsList[0].get())->over_string = "Receipt";
+  static_cast<velsor::Interact*>(g.itemsList[1].get())->over_string = "Hotel key";
+  g.interviewMode = 1;
+  velsor::show_item_over(1, 100, 200);  // no label yet: nothing happens
+  auto* label = velsor::makeBalloon(0, 0);
+  auto* tail = velsor::makeArrow(0, 0);
+  tail->_distance = -25;
+  label->changeString = 0;
+  g.overBalloon = label;
+  struct Case {
+    int entry;
+    double x, y;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, 100, 200, "Hotel key"}, Case{0, 100, 200, "Receipt"}}) {
+    SCOPED_TRACE(c.entry);
+    velsor::show_item_over(c.entry, c.x, c.y);
+    EXPECT_EQ(label->str, c.text);
+    EXPECT_EQ(label->x, c.entry == 0 ? 166 : 116);
+    EXPECT_EQ(label->y, 182);
+    EXPECT_TRUE(label->visible);
+    EXPECT_EQ(label->changeString, 1);
+    EXPECT_EQ(tail->_distance, 15);
+  }
+  give(1);
+  velsor::show_itemsMenu();
+  for (auto* box : rt::instances<velsor::ItemBox>()) EXPECT_LT(label->depth, box->depth);
 }
 
 // --- In the real game ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/files.h"
+#include "exploration/bot.h"
 #include "saving/level.h"
 #include "shell/achievements.h"
 #include "shell/acts.h"
@@ -192,6 +193,10 @@ TEST_P(ActMachine, CloseActThenTimer4LandsInTheNextActsFirstRoom) {
   g.act = c.act;
   g.saveSlot = "savefile2";
   g.hasBot = 1;
+  // Story fields the robot may carry out of act 3; act 4 opens without them.
+  Bot* bot = theBot();
+  ASSERT_NE(bot, nullptr);
+  if (c.act == 3) bot->stay = bot->storyMoving = bot->hasInterview = 1;
   closeAct();
   EXPECT_EQ(g.openingAct, 1);
   EXPECT_EQ(g.normalMode, 0);
@@ -212,6 +217,11 @@ TEST_P(ActMachine, CloseActThenTimer4LandsInTheNextActsFirstRoom) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->key, c.card);
     EXPECT_EQ(g.cantSave, 1);
+  }
+  if (c.act + 1 == 4) {
+    EXPECT_EQ(bot->stay, 0);
+    EXPECT_EQ(bot->storyMoving, 0);
+    EXPECT_EQ(bot->hasInterview, 0);
   }
   // Act 3 sends the robot away: the corner pause button stands at once.
   EXPECT_EQ(objectExists("button_verrinEsc"), c.act + 1 == 3);

@@ -233,6 +233,26 @@ TEST_F(MenuRun, AnAnswerWhoseCodeIsThreeKeepsTheMenuOpen) {
   EXPECT_FALSE(rt::instanceExists<ButtonQuestion>());
 }
 
+TEST_F(MenuRun, TheMenuKeptOpenByAnAnswerStillTurnsItsPages) {
+  // The answer line is not the line that opened the menu: the arrows must
+  // page the menu the player sees, not end the conversation.
+  open();
+  choose(0);
+  settle();
+  tap();
+  settle();
+  choose(1);  // "And the ladle?": its answer keeps the menu open
+  settle();
+  pressArrow(true);
+  ASSERT_TRUE(rt::instanceExists<UniConv>());
+  auto p = page();
+  EXPECT_EQ(p[0].label, "2. And the ladle?");
+  EXPECT_EQ(p[1].label, "3. Can we go?");
+  EXPECT_EQ(p[2].label, "4. That's all.");
+  pressArrow(false);
+  EXPECT_EQ(page()[0].label, "1. Who found him?");
+}
+
 TEST_F(MenuRun, AMenuKeyWithoutARowEndsTheConversation) {
   std::string broken = kMenuRecord;
   broken.replace(broken.find("\t\t#\n\t\t1\n"), 8, "\t\t#\n\t\t9\n");

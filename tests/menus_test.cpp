@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Menu, ATapOnCreditsClicksOnceAndRollsOnce) {
   Menu m;
   ASSERT_TRUE(m.ready());
+  g.buttonReleased = 1;
   testsupport::tapOn(m.game, m.button("button_credits"));
+  // Credits leaves the shared latch alone: the next menu gesture finds it set.
+  EXPECT_EQ(g.buttonReleased, 1);
   m.game.step(5);
   EXPECT_EQ(testsupport::plays(m.game, "snd_button"), 1);
   EXPECT_EQ(findObjects("credits").size(), 1u);

@@ -368,3 +368,17 @@ TEST_F(WorldFixture, GreyedQuestAndTaxiPressesDoNothing) {
   EXPECT_EQ(mainTimer(7), -1);
   EXPECT_EQ(rt::instanceNumber<ButtonsInteract>(), 5u);  // the ring stays up
 }
+
+TEST_F(WorldFixture, RobotRingPauseIsRefusedWhereEscapeIs) {
+  makeActors(300, 240);
+  show_bot_buttons();
+  g.openingAct = 1;  // as while an act opens or the credits roll
+  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
+    if (b->kind == RingButton::Esc) b->press();
+  EXPECT_EQ(g.pauseMode, 0);
+  EXPECT_EQ(g.curtainPauseMode, 0);
+  g.openingAct = 0;
+  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
+    if (b->kind == RingButton::Esc) b->press();
+  EXPECT_EQ(g.pauseMode, 1);
+}
