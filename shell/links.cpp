@@ -2,7 +2,6 @@
 // are in this branch, each call does the least the shell relies on.
 #include "shell/links.h"
 
-#include <cstdio>
 
 #include "runtime/files.h"
 #include "runtime/system.h"
@@ -16,6 +15,7 @@
 #include "exploration/bot.h"
 #include "exploration/verrin.h"
 #include "saving/level.h"
+#include "saving/save_file.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
 #include "shell/main_obj.h"
@@ -91,21 +91,7 @@ void interviewPressesBackIn(int frames) {
   if (rt::Instance* i = g.interview.get()) i->setAlarm(5, frames);
 }
 
-bool saveGame() {
-  if (g.saveSlot.empty()) return false;
-  std::string path = rt::userPath(g.saveSlot);
-  if (path.empty()) return false;
-  rt::DateTime now = rt::currentDateTime();
-  char date[16], time[16];
-  std::snprintf(date, sizeof date, "%02d/%02d/%04d", now.day, now.month, now.year);
-  std::snprintf(time, sizeof time, "%02d:%02d", now.hour, now.minute);
-  std::string n = g.saveSlot.substr(g.saveSlot.size() - 1);
-  rt::IniFile ini = openSettings();
-  ini.writeString("Saves", "saveDate" + n, date);
-  ini.writeString("Saves", "saveTime" + n, time);
-  bool ok = ini.close();
-  return rt::writeFileAtomic(path, g.currentRoom + "\n") && ok;
-}
+bool saveGame() { return ::velsor::saveGame(); }
 
 void openSlotScreen(bool newGame) {
   g.isNewGame = newGame ? 1 : 0;
