@@ -218,7 +218,7 @@ SaveData readSaveText(const std::string& text) {
 
   d.room = in.next();
   if (!knownRoom(d.room)) {
-    fault("unknown room \"" + d.room + "\": the bedroom");
+    fault("unknown room \"" + d.room.substr(0, 40) + "\": the bedroom");
     d.room = "set00";
   }
   int opening = 0;
@@ -239,7 +239,7 @@ SaveData readSaveText(const std::string& text) {
   };
   bool whole = section([&](const std::string& s) {
     if (!itemOfKey(s)) {
-      fault("unknown item \"" + s + "\"");
+      fault("unknown item \"" + s.substr(0, 40) + "\"");
       return;
     }
     const std::string item = itemOfKey(s);
@@ -394,6 +394,9 @@ bool loadGame() {
   g.itemsMenuMode = g.interviewMode = g.normalMode = g.taxiMode = 0;
   g.lookStringMode = g.conversationMode = g.elevatorMode = g.curtainsOpen = 0;
   g.curtainMode = 1;
+  // A lock left by the game thrown away (a title card's, say) does not keep
+  // the loaded one from saving; its own room sets it again where it must.
+  g.cantSave = 0;
   rt::audioStopAll();
   links::crowdApplaud();
   g.view_allowed = 1;

@@ -2,6 +2,7 @@
 // save and a load, and slot files that were cut short or damaged.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -131,6 +132,18 @@ TEST_F(Saving, NoSlotOrABadSlotNameWritesNothing) {
   EXPECT_EQ(game.userDir().read("settings.ini").find("Saves"), std::string::npos);
 }
 
+TEST_F(Saving, ASaveThatCannotBeWrittenKeepsTheOldFileAndDate) {
+  rt::IniFile before(game.userDir().file("settings.ini"));
+  before.writeString("Saves", "saveDate2", "1-1-2020");
+  ASSERT_TRUE(before.close());
+  // The slot's name is taken by a folder: the file cannot be replaced.
+  std::filesystem::create_directory(game.userDir().file("savefile2"));
+  EXPECT_FALSE(saveGame());
+  rt::IniFile ini(game.userDir().file("settings.ini"));
+  EXPECT_EQ(ini.readString("Saves", "saveDate2", ""), "1-1-2020");
+  EXPECT_FALSE(ini.keyExists("Saves", "saveTime2"));
+}
+
 // --- A game through a save and a load ---------------------------------------------------------
 
 TEST_F(Saving, AGameComesBackAsItWasSaved) {
@@ -167,6 +180,7 @@ TEST_F(Saving, AGameComesBackAsItWasSaved) {
   for (const char* k : kConvKeys) g.convsInds.set(k, 1);
   a->resetProgress();
   g.standUp = "off";
+  g.cantSave = 1;  // the lock of the game thrown away
 
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
@@ -196,6 +210,7 @@ TEST_F(Saving, AGameComesBackAsItWasSaved) {
     EXPECT_EQ(g.openingAct, 1);
     EXPECT_EQ(g.curtainMode, 1);
     EXPECT_EQ(g.standUp, "on");  // Manuel's first interview won
+    EXPECT_EQ(g.cantSave, 0);
     ASSERT_NE(g.player.get(), nullptr);
     EXPECT_DOUBLE_EQ(g.player->x, 624);
     EXPECT_DOUBLE_EQ(g.bot->x, 564);
