@@ -262,11 +262,25 @@ SaveData readSaveText(const std::string& text) {
   };
   whole = indices(d.convs, kConvKeys.size(), "conversation") && whole;
   whole = indices(d.quests, kQuestKeys.size(), "quest") && whole;
+  // Indices a cut-short file lacks start the conversation over, as in a new
+  // game, rather than carrying on from the game the load throws away.
+  d.convs.resize(kConvKeys.size(), 1);
+  d.quests.resize(kQuestKeys.size(), 1);
 
   if (in.atEnd()) whole = false;
+  // Story values past the end of the file take a new game's values.
+  static constexpr int kStart[] = {
+#define VELSOR_STORY_START(name, start) start,
+      VELSOR_STORY_VALUES(VELSOR_STORY_START)
+#undef VELSOR_STORY_START
+  };
+  static_assert(std::size(kStart) == kStoryCount);
   for (size_t i = 0; i < kStoryCount; ++i) {
-    int v = 0;
-    if (!in.atEnd() && !parseNumber(in.next(), v)) fault("story value " + num(int(i) + 1) + ": 0");
+    int v = kStart[i];
+    if (!in.atEnd() && !parseNumber(in.next(), v)) {
+      fault("story value " + num(int(i) + 1) + ": 0");
+      v = 0;
+    }
     d.story.push_back(v < 0 ? 0 : v);
   }
   const std::string tapes = in.next();

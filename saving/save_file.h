@@ -26,7 +26,7 @@ struct SaveData {
   std::string room;
   int openingAct = 0;
   std::vector<std::string> items;
-  std::vector<int> convs;   // in the key table's order; may be short
+  std::vector<int> convs;   // in the key table's order
   std::vector<int> quests;
   std::vector<int> story;   // 77 values
   std::array<int, 8> tapes{};

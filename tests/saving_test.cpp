@@ -275,10 +275,16 @@ TEST_F(Saving, AFileCutShortAtAnyLineLoadsPlayable) {
     expectPlayable();
     EXPECT_EQ(rt::roomName(), "rm_park");
   }
-  // Cut inside the inventory: no further items.
+  // Cut inside the inventory: no further items, and a new game's values
+  // from there on, not those of the game the load replaced.
+  for (const char* k : kConvKeys) g.convsInds.set(k, 9);
+  g.act = 4;
+  g.tutorial = 0;
   ASSERT_TRUE(loadText("rm_park\n0\nhair\n"));
   EXPECT_EQ(inventoryKeys(), std::vector<std::string>{"hair"});
-  EXPECT_EQ(g.act, 1);  // nothing read: mended to the first act
+  EXPECT_EQ(g.act, 1);
+  EXPECT_EQ(g.tutorial, 1);
+  for (const char* k : kConvKeys) EXPECT_EQ(g.convsInds.get(k), 1) << k;
 }
 
 TEST_F(Saving, GarbageAndWrongTypesLoadAsSaneValues) {
