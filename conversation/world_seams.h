@@ -8,14 +8,10 @@
 #include <string>
 
 #include "runtime/engine.h"
+#include "exploration/fades.h"  // makeWhiteFlash
 #include "shell/acts.h"  // closeAct, showStoryPicture, makeAnalepse
 
 namespace velsor {
-
-// --- Room fades --------------------------------------------------------------------
-// The conversation's white flash: the first (1) or the second (2) cue. The
-// flash hands the conversation back when it reaches full white.
-void makeWhiteFlash(int which);
 
 // --- Side quests ----------------------------------------------------------------------
 // Completes quest q (1 to 3).

@@ -3,7 +3,6 @@
 // the least that keeps the story going; none of them draws anything.
 //
 // Who replaces what:
-// - makeWhiteFlash: the room fades (`fade_out`).
 // - endQuest: the side quests.
 // - setQuestConv, toiletDoorOpen, tozeAllVHS: the television, the bar
 //   toilet's door and Toze, when those objects are built (toiletDoorOpen
@@ -29,13 +28,6 @@ namespace velsor {
 namespace {
 void note(const std::string& what) { rt::debugPrint("seam: " + what); }
 }  // namespace
-
-// --- Room fades ------------------------------------------------------------------------
-// Without the flash the conversation goes straight on.
-void makeWhiteFlash(int which) {
-  note("makeWhiteFlash " + std::to_string(which));
-  resumeConversation();
-}
 
 // --- Side quests -------------------------------------------------------------------------
 void endQuest(int q) {

@@ -4,6 +4,7 @@
 
 #include "conversation/cues.h"
 #include "conversation/messages.h"
+#include "shell/find.h"
 #include "support/conv_fixture.h"
 #include "support/world_fixture.h"
 
@@ -143,13 +144,16 @@ TEST_F(WorldFixture, AnimationCuesHoldOrResumeWithTheirCode) {
   cue(7);
   EXPECT_EQ(conv->allowed, 1);
   EXPECT_EQ(shown(), "seven");
-  // The flash holds the gate and hands back with code 8 when it is white
-  // (the stand-in hands back at once).
+  // The flash holds the gate and hands back with code 8 when it is white.
   conv->cont = 8;
   cue(8);
-  EXPECT_EQ(seamCalls("makeWhiteFlash 2"), 1);
   EXPECT_EQ(g.nextLineAnim, 8);
+  EXPECT_EQ(conv->allowed, 0);
+  ASSERT_TRUE(velsor::objectExists("fade_out"));
+  step(6);
+  EXPECT_FALSE(velsor::objectExists("fade_out"));
   EXPECT_EQ(conv->allowed, 1);
+  EXPECT_EQ(shown(), "eight");
   // A card holds the gate; its end hands back with code 0.
   conv->cont = 4;
   searchAnimationIndex("anim_quest02_start");
@@ -295,7 +299,9 @@ TEST_F(WorldFixture, TheLineAfterACueFiresItsCrowdCuesOnce) {
   EXPECT_EQ(shown(), "Look!");
   EXPECT_EQ(plays("snd_catch"), 0);
   engine->tapAt(10, 370);
-  EXPECT_EQ(seamCalls("makeWhiteFlash 1"), 1);
+  ASSERT_TRUE(velsor::objectExists("fade_out"));
+  for (int i = 0; i < 10 && velsor::objectExists("fade_out"); ++i) step();
+  EXPECT_FALSE(velsor::objectExists("fade_out"));
   EXPECT_EQ(shown(), "So bright!");
   ASSERT_NE(npcBalloon(), nullptr);
   EXPECT_TRUE(npcBalloon()->robotStyle());  // code 1: the robot says it
