@@ -245,26 +245,25 @@ void Credits::onKeyPress(rt::Key k) {
   if (k == rt::Key::Escape && allowed == 1 && g.mainMenuMode == 0) skip();
 }
 
-void Credits::onDraw() {
+namespace {
+// The roll's texts: white, centred on the view, from their top edge.
+void drawRollText(double y, const std::string& text, double sep, double width) {
   rt::setFont(rt::font("fnt_credits"));
   rt::setHAlign(rt::HAlign::Center);
   rt::setVAlign(rt::VAlign::Top);
-  rt::drawTextExtColour(viewCentreX(), y, text, 26, 512, rt::c_white, 1);
+  rt::drawTextExtColour(viewCentreX(), y, text, sep, width, rt::c_white, 1);
   rt::setHAlign(rt::HAlign::Left);
 }
+}  // namespace
+
+void Credits::onDraw() { drawRollText(y, text, 26, 512); }
 
 void CreditsMus::onCreate() {
   text = creditsBlockText(creditsMainEntries(), isEnglish());
   riseFrom(*this);
 }
 
-void CreditsMus::onDraw() {
-  rt::setFont(rt::font("fnt_credits"));
-  rt::setHAlign(rt::HAlign::Center);
-  rt::setVAlign(rt::VAlign::Top);
-  rt::drawTextExtColour(viewCentreX(), y, text, 14, 789, rt::c_white, 1);
-  rt::setHAlign(rt::HAlign::Left);
-}
+void CreditsMus::onDraw() { drawRollText(y, text, 14, 789); }
 
 void CreditLogo::onCreate() {
   setSprite(rt::sprite(picture()));

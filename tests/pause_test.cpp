@@ -26,13 +26,7 @@ namespace {
 struct Exploring : ::testing::Test {
   GameBoot game;
   void SetUp() override {
-    ASSERT_TRUE(testsupport::toMainMenu(game));
-    ASSERT_TRUE(testsupport::startNewGame(game));
-    // The act-1 card is over and the detective explores.
-    destroyObjects("room_title");
-    g.cantSave = 0;
-    g.normalMode = 1;
-    g.saveSlot = "savefile3";
+    ASSERT_TRUE(testsupport::startExploring(game, "savefile3"));
     game.step(10);
   }
   bool pauseButtonsUp() {

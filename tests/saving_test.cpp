@@ -47,12 +47,7 @@ std::vector<std::string> inventoryKeys() {
 struct Saving : ::testing::Test {
   GameBoot game;
   void SetUp() override {
-    ASSERT_TRUE(testsupport::toMainMenu(game));
-    ASSERT_TRUE(testsupport::startNewGame(game));
-    destroyObjects("room_title");
-    g.cantSave = 0;
-    g.normalMode = 1;
-    g.saveSlot = "savefile2";
+    ASSERT_TRUE(testsupport::startExploring(game, "savefile2"));
     game.step(2);
   }
   // Loads `text` from slot 2 and lets the room change and the curtains run.

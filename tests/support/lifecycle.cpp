@@ -106,4 +106,13 @@ int plays(GameBoot& game, const std::string& sound) {
   return n;
 }
 
+bool startExploring(GameBoot& game, const std::string& slot) {
+  if (!toMainMenu(game) || !startNewGame(game)) return false;
+  velsor::destroyObjects("room_title");
+  velsor::g.cantSave = 0;
+  velsor::g.normalMode = 1;
+  velsor::g.saveSlot = slot;
+  return true;
+}
+
 }  // namespace testsupport

@@ -17,6 +17,9 @@ bool toMainMenu(GameBoot& game);
 // From the main menu, New Game with no save: the bedroom with the curtains
 // open. False when it never got there.
 bool startNewGame(GameBoot& game);
+// From the title to a new game in which the detective explores (the act-1
+// card gone, saving allowed) with `slot` as the current save slot.
+bool startExploring(GameBoot& game, const std::string& slot);
 
 // Pointer gestures on an instance, where it stands.
 void pressOn(GameBoot& game, const rt::Instance* i);
