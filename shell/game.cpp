@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "conversation/world_links.h"
+#include "interview/entry.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
@@ -18,10 +19,15 @@ void registerGame(rt::Engine& e) {
     d.height = r.height;
     d.background = r.background;
     const std::string name = r.name;
-    d.setup = name == kFirstRoom ? std::function<void()>(rm_menu_setup) : [name] {
-      init_room();
-      commonRoomSetup(name);
-    };
+    if (name == kFirstRoom)
+      d.setup = rm_menu_setup;
+    else if (name == "rm_interview")
+      d.setup = setupInterviewRoom;
+    else
+      d.setup = [name] {
+        init_room();
+        commonRoomSetup(name);
+      };
     e.registerRoom(std::move(d));
   }
   // At start and at every restart the whole shared state starts afresh (and

@@ -7,11 +7,13 @@
 
 namespace testsupport {
 
-GameBoot::GameBoot(const BootOptions& o) {
+GameBoot::GameBoot(const BootOptions& o) : GameBoot(o, VELSOR_ASSET_ROOT) {}
+
+GameBoot::GameBoot(const BootOptions& o, const std::string& assetRoot) {
   if (o.settings) user_.write("settings.ini", *o.settings);
   backend_ = std::make_unique<rt::HeadlessBackend>(o.windowW, o.windowH, o.language);
   rt::Engine::Config cfg;
-  cfg.storage = {VELSOR_ASSET_ROOT, user_.path()};
+  cfg.storage = {assetRoot, user_.path()};
   cfg.backend = backend_.get();
   cfg.seed = 7;
   cfg.firstRoom = velsor::kFirstRoom;

@@ -1,0 +1,39 @@
+// The balloon that lists the round's three questions, and its lines: a
+// release on a line chooses that question (the others turn grey).
+#pragma once
+
+#include <string>
+
+#include "runtime/engine.h"
+
+namespace velsor {
+
+constexpr double kQuestionListX = 280;
+constexpr double kQuestionListOffY = -33;
+constexpr double kQuestionLineStep = 37;
+constexpr double kQuestionWrap = 435;
+
+class InterviewBaloon : public rt::Instance {
+  RT_OBJECT(InterviewBaloon, rt::Instance, "interview_baloon")
+ public:
+  int moving = 0;
+  int hiding = 0;
+  void onCreate() override;
+  void onStep() override;
+  void onAlarm(int n) override;
+  // Leaves upward (Go).
+  void leave();
+};
+
+class QuestionInterview : public rt::Instance {
+  RT_OBJECT(QuestionInterview, rt::Instance, "question_interview")
+ public:
+  std::string str;
+  int questionID = 0;
+  int grey = 0;
+  void onCreate() override;
+  void onRelease() override;
+  void onDraw() override;
+};
+
+}  // namespace velsor
