@@ -25,8 +25,17 @@ bool isPhaseHeader(const std::string& line) {
   return p != std::string::npos && p > 0;
 }
 
-// The next block's tag line, which no block of ours may read into.
-bool opensAnotherBlock(const std::string& line) { return !holdsOwnTag(line) && isBlockTag(line); }
+// A block's tag line: a bare "<word>" that is none of the block's own tags.
+// No block may read into the next one.
+bool opensAnotherBlock(const std::string& line) {
+  const std::string s = clean_string(line, 0);
+  if (s.size() < 3 || s.front() != '<' || s.back() != '>' || holdsOwnTag(s)) return false;
+  for (size_t i = 1; i + 1 < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (!std::isalnum(c) && c != '_') return false;
+  }
+  return true;
+}
 
 // Reads a text section from the line after its tag. Returns the index of its
 // closing line, or the file's size when it has none.

@@ -13,6 +13,7 @@
 #include "interview/tutorial_sheet.h"
 #include "shell/globals.h"
 #include "support/lifecycle.h"
+#include "support/slots.h"
 
 namespace testsupport {
 
@@ -188,6 +189,7 @@ InterviewScene::InterviewScene(GameBoot& game, const SceneSpec& spec) {
   s->itemsList = spec.items;
   for (const std::string& k : spec.items) velsor::handOverItem(k);
   suspect = s;
+  if (spec.saveSlot > 0 && !saveToSlot(game, spec.saveSlot)) return;
   if (rt::Instance* p = g.player.get()) playerX = p->x, playerY = p->y;
   if (rt::Instance* b = g.bot.get()) botX = b->x, botY = b->y;
   // The last line of the pre-interview talk (code 10).

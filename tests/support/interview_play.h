@@ -73,6 +73,9 @@ struct SceneSpec {
   std::string suspect = "garcia";
   std::vector<std::string> items = {"badge", "glasses", "dossier"};
   int tutorial = 1;
+  // A slot the game is saved into from the pause menu before the banner
+  // (0: none).
+  int saveSlot = 0;
 };
 
 // A game exploring `room` with the suspect there, its evidence in the
