@@ -370,9 +370,14 @@ TEST_F(EngineFixture, IniKeepsOtherSectionsAndSurvivesGarbage) {
   EXPECT_DOUBLE_EQ(again.readReal("Settings", "soundsVolume", 1), 0.3);
   EXPECT_FALSE(rt::fileExists(dir.file("s.ini.tmp")));
 
-  dir.write("bad.ini", std::string("\x01\x02[Sett\nmusicVolume=abc\n=\n[Settings]\nmusicVolume=abc\n", 46));
+  // Control bytes, a NUL, a broken header and a key with no name before the
+  // real section, whose value is no number.
+  const char garbage[] = "\x01\x02\0[Sett\nmusicVolume=abc\n=\n[Settings]\nmusicVolume=abc\n";
+  dir.write("bad.ini", std::string(garbage, sizeof garbage - 1));
   rt::IniFile bad(dir.file("bad.ini"));
+  ASSERT_TRUE(bad.keyExists("Settings", "musicVolume"));
   EXPECT_DOUBLE_EQ(bad.readReal("Settings", "musicVolume", 1), 1);
+  EXPECT_DOUBLE_EQ(bad.readReal("Settings", "musicVolume", 0.25), 0.25);
   EXPECT_EQ(bad.readString("Settings", "language", "def"), "def");
 }
 
