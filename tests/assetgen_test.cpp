@@ -20,6 +20,11 @@
 
 namespace fs = std::filesystem;
 
+// Real SVG text goes through Pango to fontconfig, which keeps its
+// configuration for the life of the process; under the leak checker that
+// shows as a leak that is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 struct Pixel {
