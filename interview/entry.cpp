@@ -10,6 +10,7 @@
 #include "interview/asker_choice.h"
 #include "interview/asker_figure.h"
 #include "interview/banners.h"
+#include "interview/evidence.h"
 #include "interview/evidence_grid.h"
 #include "interview/go_exit.h"
 #include "interview/interview.h"
@@ -41,6 +42,11 @@ std::string roomToReturnTo() {
   if (room.rfind("rm_level", 0) == 0) room = "rm_level";
   if (!rt::Engine::get().findRoom(room) || !isGameRoom(room)) room = "set00";
   return room;
+}
+
+void stopTune() {
+  if (SoundManager* m = soundManager())
+    if (m->_musicPlaying.valid()) rt::audioStop(m->_musicPlaying);
 }
 
 // What both kinds of interview do before their controller is made: the
@@ -81,12 +87,7 @@ Interview* makeController() {
 // --- Readiness -----------------------------------------------------------------------------
 
 const std::vector<std::string>& questInterviewEvidence(const std::string& key) {
-  static const std::vector<std::string> garcia{"receipt", "policePaper", "hotelCard"};
-  static const std::vector<std::string> manuel{"jock", "pill", "bobPhoto"};
-  static const std::vector<std::string> none;
-  if (key == "garcia") return garcia;
-  if (key == "manuel" || key == "manuel1") return manuel;
-  return none;
+  return interviewEvidence(0, key == "garcia" ? 1 : 2, key);
 }
 
 bool readyForInterview(rt::Instance* character, int flag) {
@@ -160,7 +161,10 @@ void setupInterviewRoom() {
     return;
   }
   if (iv->super == 0 && !iv->dataOk) {
-    leaveByExit();
+    // Nothing to play: out the Exit way, from the room's first frame, so that
+    // the suspect's timer runs in the room it comes back to.
+    stopTune();
+    iv->setAlarm(kEndInterview, 1);
     return;
   }
   if (g.intVerrin == 1) {
@@ -236,8 +240,7 @@ void endInterview() {
 }
 
 void leaveByExit() {
-  if (SoundManager* m = soundManager())
-    if (m->_musicPlaying.valid()) rt::audioStop(m->_musicPlaying);
+  stopTune();
   endInterview();
 }
 

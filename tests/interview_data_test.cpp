@@ -195,3 +195,63 @@ TEST(InterviewData, FileNames) {
   EXPECT_EQ(interviewFile("PT", 5, 2), "itrvws/PT/intrvw_sd2_PT.qvd.gm");
   EXPECT_EQ(interviewFile("PT", 4, 0), "itrvws/PT/intrvw4_PT.qvd.gm");
 }
+
+// --- The data checker over the interview files ------------------------------------------
+
+#include <algorithm>
+#include <filesystem>
+
+#include "conversation/data_check.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+bool mentions(const std::vector<std::string>& problems, const std::string& a, const std::string& b) {
+  return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+    return p.find(a) != std::string::npos && p.find(b) != std::string::npos;
+  });
+}
+
+std::string joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& l : v) s += l + "\n";
+  return s;
+}
+
+// Replaces the first `from` after the line holding `after`.
+void replaceAfter(std::string& text, const std::string& after, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from, text.find(after));
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+TEST(InterviewData, TheDataCheckerHoldsEveryInterviewFile) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  fs::copy(std::string(VELSOR_SOURCE_DIR) + "/assets", dir.path(), fs::copy_options::recursive);
+  const std::string rel = "itrvws/PT/intrvw2_PT.qvd.gm";
+  std::string text = dir.read(rel);
+  // Love's first round names the knife, which she is not shown with.
+  replaceAfter(text, "<love>", "\t\trestaurantPhoto\n", "\t\tknife\n");
+  // Serafim's detective column asks for a question that is not there.
+  replaceAfter(text, "<serafim>", "\t\t#1\n\t\t1\n", "\t\t#1\n\t\t3\n");
+  // Manel's second block is gone; a block no one starts is there instead.
+  replaceAfter(text, "", "<manuel1>", "<stuart>");
+  // Vila-Lobos loses one of the detective's questions.
+  replaceAfter(text, "<vilaLobos>", "\t\tQual é a sopa do dia?\n", "");
+  dir.write(rel, text);
+  std::filesystem::remove(dir.file("itrvws/EN_us/intrvw3_EN_us.qvd.gm"));
+
+  const std::vector<std::string> p = checkDataFiles(dir.path());
+  EXPECT_TRUE(mentions(p, rel, "<love>: phase record 1: item \"knife\" is not in the suspect's evidence")) << joined(p);
+  EXPECT_TRUE(mentions(p, rel, "<serafim>: phase record 1: the detective's right question \"3\"")) << joined(p);
+  EXPECT_TRUE(mentions(p, rel, "<manuel1>: no block <manuel1>")) << joined(p);
+  EXPECT_TRUE(mentions(p, rel, "<stuart> is no block the game starts")) << joined(p);
+  EXPECT_TRUE(mentions(p, rel, "<vilaLobos>: holds 8 detective and 9 robot question lines")) << joined(p);
+  EXPECT_TRUE(mentions(p, rel, "<love> differs from itrvws/EN_us/intrvw2_EN_us.qvd.gm")) << joined(p);
+  EXPECT_TRUE(mentions(p, "itrvws/EN_us/intrvw3_EN_us.qvd.gm", "missing or unreadable")) << joined(p);
+  for (const std::string& line : p)
+    EXPECT_TRUE(line.find("intrvw2_") != std::string::npos || line.find("intrvw3_EN_us") != std::string::npos) << line;
+}

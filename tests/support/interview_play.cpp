@@ -113,9 +113,13 @@ bool InterviewPlay::tapGo() {
 }
 
 bool InterviewPlay::tapExit() {
-  auto* e = rt::instanceFirst<velsor::ExitInterviewButton>();
-  if (!e) return false;
-  tapOn(game_, e);
+  // Exit takes presses once it has risen.
+  if (game_.stepUntil([] {
+        auto* e = rt::instanceFirst<velsor::ExitInterviewButton>();
+        return e && e->moving == 0;
+      }, 60) < 0)
+    return false;
+  tapOn(game_, rt::instanceFirst<velsor::ExitInterviewButton>());
   return true;
 }
 
