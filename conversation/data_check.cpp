@@ -361,8 +361,10 @@ void compareLanguages(Report& rep, const std::string& enFile, const std::string&
 
 // --- Interview files -----------------------------------------------------------------------------
 
-// A question line is drawn wrapped in the list balloon, where two lines fit.
-constexpr size_t kLongestQuestion = 110;
+// A question line is drawn wrapped in the list balloon, where two lines fit;
+// an answer in the answer balloon, where six do.
+constexpr size_t kLongestQuestion = 90;
+constexpr size_t kLongestAnswer = 300;
 
 // What must be the same in both languages: the block's counts and its phase
 // table.
@@ -394,6 +396,9 @@ void checkInterviewBlock(Report& rep, const std::string& file, const std::string
     for (const std::string& q : *lines)
       if (rt::utf8Length(q) > kLongestQuestion) bad("the " + std::string(who) + "'s question \"" + q + "\" is too long for the list");
   }
+  for (size_t a = 0; a < b.answersArray.size(); ++a)
+    if (rt::utf8Length(b.answersArray[a]) > kLongestAnswer)
+      bad("answer " + std::to_string(a) + " is too long for the answer balloon");
   for (size_t r = 0; r < b.correctArray.size(); ++r) {
     const std::string rec = "phase record " + std::to_string(r + 1);
     for (int col : {0, 1}) {
