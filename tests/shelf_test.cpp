@@ -60,11 +60,13 @@ struct Office : ::testing::Test {
   void unlock(const std::vector<int>& slots) {
     for (int s : slots) unlockAch(achievementTable()[s].code);
   }
-  // Enters the office, with its shelf where the office puts it.
+  // Enters the office, whose set-up puts up the shelf.
   void enterOffice() {
     game->engine().gotoRoom("set01");
     game->step();
-    shelf = rt::instanceCreate<AchShelf>(AchShelf::kRoomX, AchShelf::kRoomY);
+    shelf = rt::instanceFirst<AchShelf>();
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(rt::instances<AchShelf>().size(), 1u);
     game->step();
   }
   // Selects the shelf and uses it; the detective walks there first.
