@@ -2,6 +2,7 @@
 
 #include "conversation/world_links.h"
 #include "interview/entry.h"
+#include "shell/ach_shelf.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
@@ -27,6 +28,8 @@ void registerGame(rt::Engine& e) {
       d.setup = [name] {
         init_room();
         commonRoomSetup(name);
+        // Until the office has a set-up of its own, the trophy shelf stands in it here.
+        if (name == "set01") rt::instanceCreate<AchShelf>(AchShelf::kRoomX, AchShelf::kRoomY);
       };
     e.registerRoom(std::move(d));
   }
