@@ -19,20 +19,6 @@ void Answerer::show(rt::SpriteId s) {
   image_index = 0;
 }
 
-void Answerer::comeIn(double speed) {
-  visible = true;
-  hiding = 0;
-  changeRoom = 0;
-  moving = 1;
-  setSpeedDirection(speed, 180);
-}
-
-void Answerer::leave(double speed) {
-  moving = 0;
-  hiding = 1;
-  setSpeedDirection(speed, 0);
-}
-
 void Answerer::onStep() {
   if (ending == 1) {
     if (x > kAnswererOff) rt::instanceDestroy(this);
@@ -40,15 +26,13 @@ void Answerer::onStep() {
   }
   if (hiding == 1) {
     if (x > kAnswererOff) {
-      speed = 0;
-      hiding = 0;
+      halt();
       visible = false;
     }
     return;
   }
   if (moving == 1 && std::fabs(x - kAnswererRest) < 10) {
-    speed = 0;
-    moving = 0;
+    halt();
     if (showQuestion == 0) image_speed = 0.264;
   }
 }

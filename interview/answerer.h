@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "runtime/engine.h"
+#include "interview/slider.h"
 
 namespace velsor {
 
@@ -24,11 +24,9 @@ enum Reaction { kReactRight = 0, kReactWrong = 1, kReactAngry = 2 };
 // last round put by the asker who cannot crack this suspect, and the crack.
 enum AnswererTimer { kAnswerRight = 0, kAnswerWrong = 1, kAnswerWrongAsker = 2, kAnswerCrack = 3 };
 
-class Answerer : public rt::Instance {
-  RT_OBJECT(Answerer, rt::Instance, "answerer")
+class Answerer : public Slider {
+  RT_OBJECT(Answerer, Slider, "answerer")
  public:
-  int moving = 0;        // coming in toward its place
-  int hiding = 0;        // leaving to the right (for the widgets or the swap)
   int ending = 0;        // leaving for good after a failed interview
   int changeRoom = 0;    // leaving so that the other suspect can come in
   int showQuestion = 0;  // after the first Go: its arrival does not restart its animation
@@ -42,10 +40,13 @@ class Answerer : public rt::Instance {
   void onAnimationEnd() override;
   void onAlarm(int n) override;
 
-  // Comes in from where it stands toward its place.
-  void comeIn(double speed);
-  // Leaves to the right (hidden once off the screen).
-  void leave(double speed);
+  // Comes in from the right toward its place (from where it stands, so
+  // that a swap can turn it back); leaves to the right.
+  void comeIn(double speed) {
+    changeRoom = 0;
+    Slider::comeIn(speed, 180);
+  }
+  void leave(double speed) { Slider::leave(speed, 0); }
   // Shows a strip from its first frame.
   void show(rt::SpriteId s);
 };

@@ -19,31 +19,16 @@ void AskerFigure::pose(int askerNo, bool talking) {
   setSprite(rt::sprite(s));
 }
 
-void AskerFigure::comeIn(double speed) {
-  visible = true;
-  hiding = 0;
-  moving = 1;
-  setSpeedDirection(speed, 0);
-}
-
-void AskerFigure::leave(double speed) {
-  moving = 0;
-  hiding = 1;
-  setSpeedDirection(speed, 180);
-}
-
 void AskerFigure::onStep() {
   Interview* iv = currentInterview();
   if (hiding == 1 && x < 0) {
-    speed = 0;
-    hiding = 0;
+    halt();
     visible = false;
     if (changeRoom == 1 && iv) iv->swapSuspects();
     return;
   }
   if (moving != 1 || x <= kAskerArrival) return;
-  speed = 0;
-  moving = 0;
+  halt();
   if (changeRoom == 1) {
     changeRoom = 0;
     showRound();

@@ -2,18 +2,16 @@
 // or the robot, idle or talking.
 #pragma once
 
-#include "runtime/engine.h"
+#include "interview/slider.h"
 
 namespace velsor {
 
 // Past this x the asker has arrived (it comes to rest just past 384).
 constexpr double kAskerArrival = 390;
 
-class AskerFigure : public rt::Instance {
-  RT_OBJECT(AskerFigure, rt::Instance, "askerFigure")
+class AskerFigure : public Slider {
+  RT_OBJECT(AskerFigure, Slider, "askerFigure")
  public:
-  int moving = 0;        // coming in from the left
-  int hiding = 0;        // leaving to the left
   int changeRoom = 0;    // leaving so that the other suspect can come in
   int showQuestion = 0;  // after the first Go: its arrival puts the question
 
@@ -21,8 +19,9 @@ class AskerFigure : public rt::Instance {
   void onStep() override;
   void onAlarm(int n) override;
 
-  void comeIn(double speed);
-  void leave(double speed);
+  // Comes in from the left; leaves to the left.
+  void comeIn(double speed) { Slider::comeIn(speed, 0); }
+  void leave(double speed) { Slider::leave(speed, 180); }
   // The idle or talking picture of an asker (0 the detective, 1 the robot).
   void pose(int askerNo, bool talking);
 };

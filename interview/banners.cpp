@@ -18,35 +18,32 @@ std::string roundBannerSprite(int round, bool super) {
   }
 }
 
-void RoundBanner::onCreate() {
-  image_xscale = image_yscale = 2;
-  image_speed = 0.33;
-  depth = kDepthBanners;
+namespace {
+
+void setUpBanner(rt::Instance& b, const std::string& sprite, double speed) {
+  if (!sprite.empty()) b.sprite_index = rt::sprite(sprite);
+  b.image_xscale = b.image_yscale = 2;
+  b.image_speed = speed;
+  b.depth = kDepthBanners;
 }
+
+}  // namespace
+
+void RoundBanner::onCreate() { setUpBanner(*this, "", 0.33); }
 
 void RoundBanner::onAnimationEnd() {
   if (Interview* iv = currentInterview()) iv->roundBannerDone();
   rt::instanceDestroy(this);
 }
 
-void CrackedBanner::onCreate() {
-  sprite_index = rt::sprite(langSprite("spr_cracked"));
-  image_xscale = image_yscale = 2;
-  image_speed = 0.264;
-  depth = kDepthBanners;
-}
+void CrackedBanner::onCreate() { setUpBanner(*this, langSprite("spr_cracked"), 0.264); }
 
 void CrackedBanner::onAnimationEnd() {
   if (Interview* iv = currentInterview()) iv->crackShown();
   rt::instanceDestroy(this);
 }
 
-void FailedBanner::onCreate() {
-  sprite_index = rt::sprite(langSprite("spr_failed"));
-  image_xscale = image_yscale = 2;
-  image_speed = 0.264;
-  depth = kDepthBanners;
-}
+void FailedBanner::onCreate() { setUpBanner(*this, langSprite("spr_failed"), 0.264); }
 
 void FailedBanner::onAnimationEnd() {
   // It stays on its last picture until the interview room is left.

@@ -28,14 +28,7 @@ void Clipboard::onCreate() {
   sprite_index = rt::sprite("spr_clipboard");
   image_speed = 0;
   depth = kDepthClipboard;
-  moving = 1;
-  setSpeedDirection(10, 90);
-}
-
-void Clipboard::leave() {
-  moving = 0;
-  hiding = 1;
-  setSpeedDirection(20, 270);
+  comeIn(10, 90);
 }
 
 void Clipboard::onStep() {
@@ -44,8 +37,7 @@ void Clipboard::onStep() {
     return;
   }
   if (moving != 1 || std::fabs(y - kClipboardRest) >= 10) return;
-  speed = 0;
-  moving = 0;
+  halt();
   rt::instanceCreate<ButtonIntUp>(441, 210)->visible = false;
   rt::instanceCreate<ButtonIntDown>(441, 375)->visible = false;
   show_interview_items();
@@ -123,24 +115,19 @@ void clearGrid() {
 
 // --- Paging arrows ----------------------------------------------------------------------
 
-void ButtonIntUp::onCreate() {
-  sprite_index = rt::sprite("spr_interview_up");
+void GridArrow::setUp(const char* sprite) {
+  sprite_index = rt::sprite(sprite);
   image_speed = 0;
   depth = kDepthGridArrows;
-}
-void ButtonIntUp::onStep() { image_index = containsPoint(rt::mouseX(), rt::mouseY()) ? 1 : 0; }
-void ButtonIntUp::onPress() {
-  if (visible && interviewTakesPresses()) show_previous_items();
 }
 
-void ButtonIntDown::onCreate() {
-  sprite_index = rt::sprite("spr_interview_down");
-  image_speed = 0;
-  depth = kDepthGridArrows;
+void GridArrow::onStep() { image_index = containsPoint(rt::mouseX(), rt::mouseY()) ? 1 : 0; }
+
+void GridArrow::onPress() {
+  if (visible && interviewTakesPresses()) page();
 }
-void ButtonIntDown::onStep() { image_index = containsPoint(rt::mouseX(), rt::mouseY()) ? 1 : 0; }
-void ButtonIntDown::onPress() {
-  if (visible && interviewTakesPresses()) show_next_items();
-}
+
+void ButtonIntUp::page() { show_previous_items(); }
+void ButtonIntDown::page() { show_next_items(); }
 
 }  // namespace velsor

@@ -3,6 +3,7 @@
 // press on a box chooses that item as the round's evidence.
 #pragma once
 
+#include "interview/slider.h"
 #include "runtime/engine.h"
 
 namespace velsor {
@@ -17,30 +18,43 @@ constexpr int kGridBoxes = 8;
 double gridBoxX(int n);
 double gridBoxY(int n);
 
-class Clipboard : public rt::Instance {
-  RT_OBJECT(Clipboard, rt::Instance, "clipboard")
+class Clipboard : public Slider {
+  RT_OBJECT(Clipboard, Slider, "clipboard")
  public:
-  int moving = 0;
-  int hiding = 0;
   void onCreate() override;
   void onStep() override;
-  void leave();
+  // Leaves downward (Go).
+  void leave() { Slider::leave(20, 270); }
 };
 
-class ButtonIntUp : public rt::Instance {
-  RT_OBJECT(ButtonIntUp, rt::Instance, "button_intUp")
+// A paging arrow: lit while the pointer is on it; a press pages.
+class GridArrow : public rt::Instance {
+  RT_OBJECT(GridArrow, rt::Instance, "interview_gridArrow")
  public:
-  void onCreate() override;
   void onStep() override;
   void onPress() override;
+
+ protected:
+  void setUp(const char* sprite);
+  virtual void page() = 0;
 };
 
-class ButtonIntDown : public rt::Instance {
-  RT_OBJECT(ButtonIntDown, rt::Instance, "button_intDown")
+class ButtonIntUp : public GridArrow {
+  RT_OBJECT(ButtonIntUp, GridArrow, "button_intUp")
  public:
-  void onCreate() override;
-  void onStep() override;
-  void onPress() override;
+  void onCreate() override { setUp("spr_interview_up"); }
+
+ protected:
+  void page() override;
+};
+
+class ButtonIntDown : public GridArrow {
+  RT_OBJECT(ButtonIntDown, GridArrow, "button_intDown")
+ public:
+  void onCreate() override { setUp("spr_interview_down"); }
+
+ protected:
+  void page() override;
 };
 
 // The first page of the grid.

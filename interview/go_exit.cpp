@@ -12,15 +12,30 @@
 
 namespace velsor {
 
+// --- Rising ---------------------------------------------------------------------------------
+
+void RisingButton::rise(const char* sprite, double stopAbove) {
+  sprite_index = rt::sprite(langSprite(sprite));
+  image_speed = 0;
+  depth = kDepthGoExit;
+  restAbove = stopAbove;
+  comeIn(10, 90);
+}
+
+void RisingButton::onStep() {
+  if (hiding == 1) {
+    if (y > kButtonsOffY) rt::instanceDestroy(this);
+    return;
+  }
+  if (moving == 1 && y < restAbove) halt();
+  if (moving == 0) risen();
+}
+
 // --- Go ------------------------------------------------------------------------------------
 
 void GoButton::onCreate() {
-  sprite_index = rt::sprite(langSprite("spr_go_button"));
-  image_speed = 0;
+  rise("spr_go_button", 216);
   image_index = kGoDisabledFrame;
-  depth = kDepthGoExit;
-  moving = 1;
-  setSpeedDirection(10, 90);
 }
 
 bool GoButton::disabledLook() const {
@@ -28,24 +43,7 @@ bool GoButton::disabledLook() const {
          static_cast<int>(image_index) == kGoDisabledFrame;
 }
 
-void GoButton::leave() {
-  moving = 0;
-  hiding = 1;
-  setSpeedDirection(20, 270);
-}
-
-void GoButton::onStep() {
-  if (hiding == 1) {
-    if (y > kButtonsOffY) rt::instanceDestroy(this);
-    return;
-  }
-  if (moving == 1) {
-    if (y < 216) {
-      speed = 0;
-      moving = 0;
-    }
-    return;
-  }
+void GoButton::risen() {
   Interview* iv = currentInterview();
   if (disabledLook() && iv && iv->questionAsked >= 0 && iv->chosenItem.get()) {
     setSprite(rt::sprite(langSprite("spr_go_button_anim")));
@@ -82,31 +80,9 @@ void show_questionObject() {
 
 // --- Exit ------------------------------------------------------------------------------------
 
-void ExitInterviewButton::onCreate() {
-  sprite_index = rt::sprite(langSprite("spr_interview_exit"));
-  image_speed = 0;
-  depth = kDepthGoExit;
-  moving = 1;
-  setSpeedDirection(10, 90);
-}
+void ExitInterviewButton::onCreate() { rise("spr_interview_exit", 315); }
 
-void ExitInterviewButton::leave() {
-  moving = 0;
-  hiding = 1;
-  setSpeedDirection(20, 270);
-}
-
-void ExitInterviewButton::onStep() {
-  if (hiding == 1) {
-    if (y > kButtonsOffY) rt::instanceDestroy(this);
-    return;
-  }
-  if (moving == 1 && y < 315) {
-    speed = 0;
-    moving = 0;
-  }
-  image_index = moving == 0 && containsPoint(rt::mouseX(), rt::mouseY()) ? 1 : 0;
-}
+void ExitInterviewButton::risen() { image_index = containsPoint(rt::mouseX(), rt::mouseY()) ? 1 : 0; }
 
 void ExitInterviewButton::onPress() {
   if (!visible || moving == 1 || hiding == 1 || !interviewTakesPresses()) return;

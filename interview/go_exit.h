@@ -2,7 +2,7 @@
 // interview), rising beside the clipboard.
 #pragma once
 
-#include "runtime/engine.h"
+#include "interview/slider.h"
 
 namespace velsor {
 
@@ -10,27 +10,41 @@ constexpr double kButtonsX = 672;
 constexpr double kButtonsOffY = 640;
 constexpr int kGoDisabledFrame = 2;
 
-class GoButton : public rt::Instance {
-  RT_OBJECT(GoButton, rt::Instance, "go_button")
+// Go and Exit rise from below the screen, each to its own height, and leave
+// downward; once below the screen they are removed.
+class RisingButton : public Slider {
+  RT_OBJECT(RisingButton, Slider, "interview_risingButton")
  public:
-  int moving = 0;
-  int hiding = 0;
-  void onCreate() override;
   void onStep() override;
-  void onPress() override;
-  void leave();
-  bool disabledLook() const;
+  void leave() { Slider::leave(20, 270); }
+
+ protected:
+  // It stops at the first step above this height.
+  double restAbove = 0;
+  void rise(const char* sprite, double stopAbove);
+  // Every step once it has risen.
+  virtual void risen() {}
 };
 
-class ExitInterviewButton : public rt::Instance {
-  RT_OBJECT(ExitInterviewButton, rt::Instance, "exitInterview_button")
+class GoButton : public RisingButton {
+  RT_OBJECT(GoButton, RisingButton, "go_button")
  public:
-  int moving = 0;
-  int hiding = 0;
   void onCreate() override;
-  void onStep() override;
   void onPress() override;
-  void leave();
+  bool disabledLook() const;
+
+ protected:
+  void risen() override;
+};
+
+class ExitInterviewButton : public RisingButton {
+  RT_OBJECT(ExitInterviewButton, RisingButton, "exitInterview_button")
+ public:
+  void onCreate() override;
+  void onPress() override;
+
+ protected:
+  void risen() override;
 };
 
 // Go: the round's widgets leave and the figures come back.

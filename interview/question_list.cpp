@@ -13,14 +13,7 @@ void InterviewBaloon::onCreate() {
   sprite_index = rt::sprite("spr_interview_baloon");
   image_speed = 0;
   depth = kDepthQuestionList;
-  moving = 1;
-  setSpeedDirection(10, 270);
-}
-
-void InterviewBaloon::leave() {
-  moving = 0;
-  hiding = 1;
-  setSpeedDirection(20, 90);
+  comeIn(10, 270);
 }
 
 void InterviewBaloon::onStep() {
@@ -29,8 +22,7 @@ void InterviewBaloon::onStep() {
     return;
   }
   if (moving == 1 && std::fabs(y - 32) < 10) {
-    speed = 0;
-    moving = 0;
+    halt();
     setAlarm(0, 1);
   }
 }

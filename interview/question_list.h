@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "interview/slider.h"
 #include "runtime/engine.h"
 
 namespace velsor {
@@ -13,16 +14,14 @@ constexpr double kQuestionListOffY = -33;
 constexpr double kQuestionLineStep = 37;
 constexpr double kQuestionWrap = 435;
 
-class InterviewBaloon : public rt::Instance {
-  RT_OBJECT(InterviewBaloon, rt::Instance, "interview_baloon")
+class InterviewBaloon : public Slider {
+  RT_OBJECT(InterviewBaloon, Slider, "interview_baloon")
  public:
-  int moving = 0;
-  int hiding = 0;
   void onCreate() override;
   void onStep() override;
   void onAlarm(int n) override;
   // Leaves upward (Go).
-  void leave();
+  void leave() { Slider::leave(20, 90); }
 };
 
 class QuestionInterview : public rt::Instance {

@@ -12,6 +12,7 @@
 #include "interview/asker_figure.h"
 #include "interview/entry.h"
 #include "interview/evidence_grid.h"
+#include "interview/go_exit.h"
 #include "interview/interview.h"
 #include "interview/interview_title.h"
 #include "interview/portraits.h"
@@ -114,11 +115,17 @@ TEST(InterviewEntry, TheGridPagesByRowsAndKeepsTheChoice) {
   GameBoot game;
   SceneSpec spec;
   spec.items = {"badge", "glasses", "dossier", "doorKey", "idCard", "knife", "oil", "gafCard", "hair"};
+  spec.tutorial = 0;
   InterviewScene scene(game, spec);
   ASSERT_TRUE(scene.ready);
   InterviewPlay play(game);
-  ASSERT_TRUE(play.toAskerChoice());
-  ASSERT_TRUE(play.chooseAsker(velsor::kDetective));
+  ASSERT_TRUE(play.begin(velsor::kDetective));
+  // Exit takes no press while it is still rising.
+  auto* exitButton = rt::instanceFirst<velsor::ExitInterviewButton>();
+  ASSERT_TRUE(exitButton && exitButton->moving == 1);
+  tapOn(game, exitButton);
+  game.step(40);
+  EXPECT_EQ(g.interviewMode, 1);
   auto boxes = [] {
     std::vector<std::string> keys;
     for (auto* b : rt::instances<velsor::ItemBox>()) keys.push_back(velsor::itemKey(g.itemsList[b->index_obj].get()));

@@ -48,8 +48,7 @@ TEST(InterviewPause, PressesUnderThePauseAndJustAfterItCountForNothing) {
   InterviewScene scene(game);
   ASSERT_TRUE(scene.ready);
   InterviewPlay play(game);
-  ASSERT_TRUE(play.toAskerChoice());
-  ASSERT_TRUE(play.chooseAsker(velsor::kDetective));
+  ASSERT_TRUE(play.begin(velsor::kDetective));
   velsor::Interview* iv = velsor::currentInterview();
   ASSERT_TRUE(iv);
 

@@ -43,8 +43,7 @@ TEST_P(InterviewVerdict, FollowsThePhaseTable) {
   testsupport::InterviewScene scene(game);
   ASSERT_TRUE(scene.ready);
   testsupport::InterviewPlay play(game);
-  ASSERT_TRUE(play.toAskerChoice());
-  ASSERT_TRUE(play.chooseAsker(v.asker));
+  ASSERT_TRUE(play.begin(v.asker));
   Interview* iv = currentInterview();
   Answerer* s = theAnswerer();
   ASSERT_TRUE(iv && s);
@@ -109,8 +108,7 @@ TEST(InterviewRules, AWrongStepRilesTheSuspectByItsCharacterKey) {
   testsupport::InterviewScene scene(game);
   ASSERT_TRUE(scene.ready);
   testsupport::InterviewPlay play(game);
-  ASSERT_TRUE(play.toAskerChoice());
-  ASSERT_TRUE(play.chooseAsker(kDetective));
+  ASSERT_TRUE(play.begin(kDetective));
   AchManager* a = achManager();
   ASSERT_TRUE(a);
   static_cast<Npc*>(scene.suspect)->name = "love1";

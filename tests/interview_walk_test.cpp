@@ -16,66 +16,89 @@
 using namespace testsupport;
 using velsor::g;
 
-TEST(InterviewWalk, TutorialCrackedByTheDetective) {
-  GameBoot game;
+namespace {
+
+struct Step {
+  const char* question;
+  const char* item;
+  const char* admits;  // part of the answer
+};
+
+struct TutorialRun {
+  const char* name;
+  const char* systemLanguage;
+  int asker;
+  Step rounds[3];
+  const char* secondBanner;
+};
+
+class InterviewTutorialWalk : public ::testing::TestWithParam<TutorialRun> {};
+
+}  // namespace
+
+// The first interview, cracked, with either asker and in either language.
+TEST_P(InterviewTutorialWalk, CracksGarcia) {
+  const TutorialRun& run = GetParam();
+  BootOptions o;
+  o.language = run.systemLanguage;
+  GameBoot game(o);
   InterviewScene scene(game);
   ASSERT_TRUE(scene.ready);
   InterviewPlay play(game);
-  ASSERT_TRUE(play.toAskerChoice());
-  ASSERT_TRUE(play.chooseAsker(velsor::kDetective));
+  ASSERT_TRUE(play.begin(run.asker));
   EXPECT_EQ(game.backend().mouseSets_, 0) << "the desktop pointer is the player's own";
-  EXPECT_EQ(play.questions(), (std::vector<std::string>{"You came all this way for my coffee?",
-                                                        "Since when do the police need a private detective?",
-                                                        "You knocked for an hour just to say hello?"}));
-  ASSERT_TRUE(play.putQuestion("Since when do the police need a private detective?", "badge"));
-  EXPECT_EQ(play.questionBalloon(), "Since when do the police need a private detective?");
-  EXPECT_NE(play.verdictAnswer().find("I'm here on police business"), std::string::npos);
-  play.moveOn();
-  game.step(2);
-  EXPECT_EQ(play.roundBanner(), "spr_round_2_EN");
-  ASSERT_TRUE(play.toChoosing());
-  ASSERT_TRUE(play.putQuestion("Why are you squinting at me like I'm a menu?", "glasses"));
-  EXPECT_NE(play.verdictAnswer().find("I lost my glasses"), std::string::npos);
-  play.moveOn();
-  ASSERT_TRUE(play.toChoosing());
-  ASSERT_TRUE(play.putQuestion("And what's in the folder marked CONFIDENTIAL?", "dossier"));
-  play.tapAnywhere();
-  ASSERT_GE(game.stepUntil([&] { return play.crackedShown(); }, 60), 0);
-  ASSERT_GE(game.stepUntil([&] { return !play.answerBalloon().empty(); }, 200), 0);
-  EXPECT_NE(play.answerBalloon().find("found dead in room 302"), std::string::npos);
+  for (int r = 0; r < 3; ++r) {
+    const Step& step = run.rounds[r];
+    SCOPED_TRACE(step.question);
+    if (r == 1) {
+      play.moveOn();
+      game.step(2);
+      EXPECT_EQ(play.roundBanner(), run.secondBanner);
+    } else if (r == 2) {
+      play.moveOn();
+    }
+    if (r > 0) ASSERT_TRUE(play.toChoosing());
+    ASSERT_TRUE(play.putQuestion(step.question, step.item));
+    EXPECT_EQ(play.questionBalloon(), step.question);
+    if (r < 2) {
+      EXPECT_NE(play.verdictAnswer().find(step.admits), std::string::npos) << play.answerBalloon();
+      continue;
+    }
+    play.tapAnywhere();
+    ASSERT_GE(game.stepUntil([&] { return play.crackedShown(); }, 60), 0);
+    ASSERT_GE(game.stepUntil([&] { return !play.answerBalloon().empty(); }, 200), 0);
+    EXPECT_NE(play.answerBalloon().find(step.admits), std::string::npos) << play.answerBalloon();
+  }
   play.moveOn();
   ASSERT_TRUE(play.backInRoom());
   EXPECT_EQ(rt::roomName(), "set02");
 }
 
-TEST(InterviewWalk, TutorialCrackedByTheRobotInPortuguese) {
-  BootOptions o;
-  o.language = "pt";
-  GameBoot game(o);
+INSTANTIATE_TEST_SUITE_P(
+    Runs, InterviewTutorialWalk,
+    ::testing::Values(
+        TutorialRun{"DetectiveInEnglish", "en", velsor::kDetective,
+                    {{"Since when do the police need a private detective?", "badge", "I'm here on police business"},
+                     {"Why are you squinting at me like I'm a menu?", "glasses", "I lost my glasses"},
+                     {"And what's in the folder marked CONFIDENTIAL?", "dossier", "found dead in room 302"}},
+                    "spr_round_2_EN"},
+        TutorialRun{"RobotInPortuguese", "pt", velsor::kRobot,
+                    {{"Porque é que um polícia visita um detetive \"só como amigo\"?", "badge", "Estou aqui em serviço"},
+                     {"Porque é que leu o diploma da parede quatro vezes?", "glasses", "Perdi os óculos"},
+                     {"O que diz a pasta? Eu leio seiscentas palavras por minuto.", "dossier",
+                      "apareceu morto no quarto 302"}},
+                    "spr_round_2_PT"}),
+    [](const ::testing::TestParamInfo<TutorialRun>& i) { return std::string(i.param.name); });
+
+TEST(InterviewWalk, TheTutorialListsTheDetectivesFirstQuestions) {
+  GameBoot game;
   InterviewScene scene(game);
   ASSERT_TRUE(scene.ready);
-  ASSERT_EQ(g.language, "PT");
   InterviewPlay play(game);
-  ASSERT_TRUE(play.toAskerChoice());
-  ASSERT_TRUE(play.chooseAsker(velsor::kRobot));
-  ASSERT_TRUE(play.putQuestion("Porque é que um polícia visita um detetive \"só como amigo\"?", "badge"));
-  EXPECT_NE(play.verdictAnswer().find("Estou aqui em serviço"), std::string::npos);
-  play.moveOn();
-  game.step(2);
-  EXPECT_EQ(play.roundBanner(), "spr_round_2_PT");
-  ASSERT_TRUE(play.toChoosing());
-  ASSERT_TRUE(play.putQuestion("Porque é que leu o diploma da parede quatro vezes?", "glasses"));
-  EXPECT_NE(play.verdictAnswer().find("Perdi os óculos"), std::string::npos);
-  play.moveOn();
-  ASSERT_TRUE(play.toChoosing());
-  ASSERT_TRUE(play.putQuestion("O que diz a pasta? Eu leio seiscentas palavras por minuto.", "dossier"));
-  play.tapAnywhere();
-  ASSERT_GE(game.stepUntil([&] { return play.crackedShown(); }, 60), 0);
-  ASSERT_GE(game.stepUntil([&] { return !play.answerBalloon().empty(); }, 200), 0);
-  EXPECT_NE(play.answerBalloon().find("apareceu morto no quarto 302"), std::string::npos);
-  play.moveOn();
-  ASSERT_TRUE(play.backInRoom());
-  EXPECT_EQ(rt::roomName(), "set02");
+  ASSERT_TRUE(play.begin(velsor::kDetective));
+  EXPECT_EQ(play.questions(), (std::vector<std::string>{"You came all this way for my coffee?",
+                                                        "Since when do the police need a private detective?",
+                                                        "You knocked for an hour just to say hello?"}));
 }
 
 TEST(InterviewWalk, TutorialFailedAfterARepeatedFirstRound) {
@@ -83,8 +106,7 @@ TEST(InterviewWalk, TutorialFailedAfterARepeatedFirstRound) {
   InterviewScene scene(game);
   ASSERT_TRUE(scene.ready);
   InterviewPlay play(game);
-  ASSERT_TRUE(play.toAskerChoice());
-  ASSERT_TRUE(play.chooseAsker(velsor::kDetective));
+  ASSERT_TRUE(play.begin(velsor::kDetective));
   // The right question with the wrong evidence: "prove it".
   ASSERT_TRUE(play.putQuestion("Since when do the police need a private detective?", "glasses"));
   EXPECT_NE(play.verdictAnswer().find("Prove otherwise"), std::string::npos);
@@ -113,8 +135,7 @@ TEST(InterviewWalk, ExitGoesBackToWhereThePairStood) {
   InterviewScene scene(game);
   ASSERT_TRUE(scene.ready);
   InterviewPlay play(game);
-  ASSERT_TRUE(play.toAskerChoice());
-  ASSERT_TRUE(play.chooseAsker(velsor::kRobot));
+  ASSERT_TRUE(play.begin(velsor::kRobot));
   ASSERT_TRUE(play.tapExit());
   ASSERT_TRUE(play.backInRoom());
   EXPECT_EQ(rt::roomName(), "set02");

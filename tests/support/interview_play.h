@@ -27,6 +27,8 @@ class InterviewPlay {
   // Taps the detective's (0) or the robot's (1) button and waits for the
   // round's question lines.
   bool chooseAsker(int askerNo);
+  // Both: the asker buttons awaited, then one chosen.
+  bool begin(int askerNo) { return toAskerChoice() && chooseAsker(askerNo); }
   // Act 4: taps the starter toggle `times` times, then Ready, and waits for
   // the round's question lines.
   bool chooseStarterAndReady(int toggles);
