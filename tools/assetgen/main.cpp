@@ -1,5 +1,5 @@
-// velsor_assetgen: fills the asset root with every picture, sound and font the
-// manifest lists that has no hand-made file.
+// velsor_assetgen: fills the asset root with every picture and font the
+// manifest lists that has no hand-made file (velsor_soundgen makes the sounds).
 //
 //   velsor_assetgen --manifest assets/manifest.txt --source assets
 //                   --out build/assets --fonts /usr/share/fonts/truetype/dejavu
@@ -7,8 +7,7 @@
 //
 // For each sprite or background: a file under --source (a hand-made PNG) is
 // left alone; art/NAME.svg under --source is rendered frame by frame; anything
-// else gets a stand-in picture. Sounds are generated; fonts are copied from
-// the font folder. An output is only rewritten when it is missing or older
+// else gets a stand-in picture. Fonts are copied from the font folder. An output is only rewritten when it is missing or older
 // than the manifest, its drawing or this program.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,7 +24,6 @@
 
 #include "art.h"
 #include "gfx.h"
-#include "sound.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -111,7 +109,7 @@ class Generator {
   void run(const std::vector<Entry>& entries) {
     for (const Entry& e : entries) {
       if (e.kind == "sprite" || e.kind == "background" || e.kind == "strip") picture(e);
-      else if (e.kind == "sound") sound(e);
+      else if (e.kind == "sound") continue;  // velsor_soundgen's
       else if (e.kind == "font") font(e);
       else {
         std::fprintf(stderr, "line %d: unknown kind '%s'\n", e.line, e.kind.c_str());
@@ -216,22 +214,6 @@ class Generator {
     if (ok) ok = writeAtomically(out, [&](const std::string& tmp) { return savePng(strip, tmp); });
     SDL_FreeSurface(strip);
     done(ok, rel);
-  }
-
-  void sound(const Entry& e) {
-    const std::string rel = e.text("file", "sounds/" + e.name + ".wav");
-    if (fs::exists(fs::path(opt_.source) / rel)) {
-      ++stats_.handMade;
-      return;
-    }
-    const fs::path out = fs::path(opt_.out) / rel;
-    const int len = std::max(1, e.integer("len", 30));
-    if (!stale(out, fs::file_time_type::min(), 44 + uintmax_t(len) * kSamplesPerFrame * 2)) {
-      ++stats_.kept;
-      return;
-    }
-    auto pcm = e.text("group", "effects") == "music" ? makeTune(e.name, len) : makeEffect(e.name, len);
-    done(writeAtomically(out, [&](const std::string& tmp) { return writeWav(tmp, pcm); }), rel);
   }
 
   void font(const Entry& e) {
