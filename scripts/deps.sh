@@ -10,6 +10,9 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
+  # The music is played from our scores at build time with FluidSynth and a
+  # General MIDI soundfont, and written as Ogg Vorbis.
+  libfluidsynth-dev libvorbis-dev musescore-general-soundfont-small
 )
 if [[ "${1:-}" != "play" ]]; then
   # The smoke test: a virtual X screen, xwd for the screenshot and

@@ -452,7 +452,10 @@ class Reader {
         if (t.size() != 1 || t[0].keys.size() != 1) fail(line, "center is one note, like c4");
         p.center = t[0].keys[0];
       } else if (key == "pattern") p.pattern = value;
-      else fail(line, "unknown part key '" + key + "'");
+      else if (key == "follow") {
+        if (!findPart(value)) fail(line, "follow names no part written before: '" + value + "'");
+        p.follow = value;
+      } else fail(line, "unknown part key '" + key + "'");
     }
     if (p.drums) p.channel = 9;
     else {
@@ -811,6 +814,10 @@ class Reader {
         int bars = int(s.chordBars.size());
         auto it = s.parts.find(p.name);
         const PartLines* lines = it == s.parts.end() ? nullptr : &it->second;
+        if (!p.follow.empty() && (!lines || lines->notes.empty())) {
+          auto f = s.parts.find(p.follow);
+          if (f != s.parts.end() && !f->second.notes.empty()) lines = &f->second;
+        }
         if (p.drums) {
           std::vector<std::string> grooves;
           if (lines && !lines->grooves.empty()) grooves = lines->grooves;

@@ -23,6 +23,7 @@ struct Part {
   int center = 60;     // where chord-made notes sit (MIDI key)
   int transpose = 0;
   std::string pattern;  // made from the chords in every section unless one says otherwise
+  std::string follow;   // plays the melody of this other part where the section gives it one
 };
 
 struct Note {
