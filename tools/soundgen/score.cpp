@@ -432,7 +432,8 @@ class Reader {
       std::string key = w[k].substr(0, eq), value = w[k].substr(eq + 1);
       if (key == "program") {
         int prog = programByName(value);
-        if (prog < 0) prog = int(number(value, line, "program"));
+        if (prog < 0 && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos)
+          prog = std::atoi(value.c_str());
         if (prog < 0 || prog > 127) fail(line, "program '" + value + "' is not a General MIDI instrument");
         p.program = prog;
       } else if (key == "kit") {
