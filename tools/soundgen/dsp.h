@@ -306,6 +306,9 @@ inline void room(Buffer& b, double size, double damp, double wet, double tailSec
     }
     b[i] = float(b[i] * (1 - wet) + acc * wet);
   }
+  // The reverb dies away over the second half of the tail rather than stop.
+  const size_t fade = tail / 2;
+  for (size_t k = 0; k < fade; ++k) b[b.size() - 1 - k] *= float(0.5 - 0.5 * std::cos(kPi * double(k) / double(fade)));
 }
 
 inline double peakOf(const Buffer& b) {

@@ -504,7 +504,7 @@ Buffer sadTrombone(Rng& r) {
 }
 
 Buffer snare(Rng& r, double gain) {
-  Buffer s = burst(r, 0.25, 3500, 0.7, 0.0005, 0.06);
+  Buffer s = burst(r, 0.25, 3500, 0.7, 0.0005, 0.035);
   Buffer body = thump(0.1, 240, 190, 0.03);
   mix(s, body, 0, 0.6);
   for (auto& x : s) x *= float(gain);
