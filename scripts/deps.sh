@@ -9,6 +9,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgtest-dev libbenchmark-dev
+  nettle-dev
   fonts-dejavu-core fonts-dejavu-extra
   # The music is played from our scores at build time with FluidSynth and a
   # General MIDI soundfont, and written as Ogg Vorbis.
