@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace soundgen {
@@ -18,6 +19,17 @@ using Buffer = std::vector<float>;
 
 inline size_t secs(double s) { return size_t(std::max(0.0, s) * kRate); }
 
+// A name's seed, so a sound made twice is the same sound (FNV-1a).
+inline uint32_t nameHash(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+// A small repeatable random source.
 struct Rng {
   uint32_t s;
   explicit Rng(uint32_t seed) : s(seed ? seed : 0x9e3779b9u) {}
@@ -36,6 +48,7 @@ struct Rng {
     return (v - 3) / std::sqrt(0.5);
   }
   bool chance(double p) { return unit() < p; }
+  int pick(int n) { return int(next() % uint32_t(n)); }
 };
 
 // Topology-preserving state-variable filter: cutoff may change every sample.

@@ -5,15 +5,6 @@
 namespace soundgen {
 namespace {
 
-uint32_t seedOf(const std::string& name) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : name) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return h;
-}
-
 // --- building blocks shared by several recipes ---------------------------------------------
 
 // A short burst of filtered noise: the core of claps, slaps, clicks and scuffs.
@@ -778,7 +769,7 @@ Buffer makeEffect(const std::string& name, int lengthFrames) {
   auto it = recipes().find(name);
   if (it == recipes().end()) return {};
   const size_t n = size_t(std::max(1, lengthFrames)) * kRate / 30;
-  Rng r(seedOf(name));
+  Rng r(nameHash(name));
   Buffer b = it->second(r, n);
   if (b.size() > n) {  // cut to the listed length, fading what is cut
     const size_t fade = std::min(n / 4, size_t(kRate / 50));

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "dsp.h"
 #include "effects.h"
 #include "render.h"
 #include "score.h"
@@ -34,15 +35,6 @@ std::string readText(const std::string& path, bool& ok) {
   std::ifstream in(path, std::ios::binary);
   ok = bool(in);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-unsigned hashOf(const std::string& s) {
-  unsigned h = 2166136261u;
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return h;
 }
 
 template <class Write>
@@ -66,7 +58,7 @@ bool loadScore(const std::string& path, Score& score) {
     return false;
   }
   std::string error;
-  if (!parseScore(text, hashOf(fs::path(path).stem().string()), score, error)) {
+  if (!parseScore(text, nameHash(fs::path(path).stem().string()), score, error)) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
     return false;
   }

@@ -5,36 +5,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "dsp.h"
 
 namespace soundgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPi;
-
-// A small deterministic generator, seeded by the name.
-struct Rng {
-  uint32_t s;
-  explicit Rng(uint32_t seed) : s(seed ? seed : 0x9e3779b9u) {}
-  uint32_t next() {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return s;
-  }
-  double unit() { return (next() & 0xffffff) / double(0x1000000); }  // [0, 1)
-  double range(double a, double b) { return a + (b - a) * unit(); }
-  int pick(int n) { return int(next() % uint32_t(n)); }
-};
-
-unsigned nameHash(const std::string& name) {
-  unsigned h = 2166136261u;
-  for (unsigned char c : name) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return h;
-}
 
 bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
 
