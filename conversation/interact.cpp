@@ -31,7 +31,7 @@ bool lensOut() {
   const uint64_t now = rt::Engine::instancesVersion();
   if (now != askedAt) {
     askedAt = now;
-    out = scene::exists("lupa");
+    out = rt::instanceNamedExists("lupa");  // the lens has no class of its own yet
   }
   return out;
 }

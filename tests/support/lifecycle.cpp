@@ -19,7 +19,7 @@ bool toMainMenu(GameBoot& game) {
       }, 600) < 0)
     return false;
   game.engine().tapAt(5, 5);
-  return game.stepUntil([] { return velsor::objectExists("button_newGame"); }, 30) >= 0;
+  return game.stepUntil([] { return rt::instanceNamedExists("button_newGame"); }, 30) >= 0;
 }
 
 bool startNewGame(GameBoot& game) { return newGameInSlot(game, 1); }
@@ -100,7 +100,7 @@ int plays(GameBoot& game, const std::string& sound) {
 
 bool startExploring(GameBoot& game, const std::string& slot) {
   if (!toMainMenu(game) || !startNewGame(game)) return false;
-  velsor::destroyObjects("room_title");
+  rt::instanceDestroyNamed("room_title");
   velsor::g.cantSave = 0;
   velsor::g.normalMode = 1;
   velsor::g.saveSlot = slot;
