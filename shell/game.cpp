@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "conversation/world_links.h"
+#include "exploration/rooms/rooms.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
@@ -17,11 +18,16 @@ void registerGame(rt::Engine& e) {
     d.width = r.width;
     d.height = r.height;
     d.background = r.background;
-    const std::string name = r.name;
-    d.setup = name == kFirstRoom ? std::function<void()>(rm_menu_setup) : [name] {
-      init_room();
-      commonRoomSetup(name);
-    };
+    if (r.name == kFirstRoom) {
+      d.setup = rm_menu_setup;
+    } else if (const RoomCode* code = roomCode(r.name)) {
+      d.layout = code->layout;
+      d.setup = code->setup;
+    } else {
+      // Rooms that bring their own code (the hotel floors, the interview
+      // room, the stand-up stage) start with the common room set-up.
+      d.setup = init_room;
+    }
     e.registerRoom(std::move(d));
   }
   // At start and at every restart the whole shared state starts afresh (and

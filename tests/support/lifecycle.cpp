@@ -1,5 +1,7 @@
 #include "support/lifecycle.h"
 
+#include "support/player.h"
+
 #include "shell/curtains.h"
 #include "shell/find.h"
 #include "shell/globals.h"
@@ -108,9 +110,11 @@ int plays(GameBoot& game, const std::string& sound) {
 
 bool startExploring(GameBoot& game, const std::string& slot) {
   if (!toMainMenu(game) || !startNewGame(game)) return false;
-  velsor::destroyObjects("room_title");
-  velsor::g.cantSave = 0;
-  velsor::g.normalMode = 1;
+  // The act's opening, as a player sees it: the audience wakes him, he
+  // thinks aloud, gets up, and the act's card goes.
+  Player p(game);
+  if (!p.waitUntil([&] { return p.talking(); }, 900) || !p.advanceConversation()) return false;
+  if (!p.waitUntil([] { return g.normalMode == 1 && !velsor::objectExists("room_title"); }, 900)) return false;
   velsor::g.saveSlot = slot;
   return true;
 }
