@@ -20,11 +20,9 @@ inline void destroyAll(std::string_view objName) { destroyObjects(objName); }
 // Whether an instance of one of the objects, shown or hidden, lies under the
 // point.
 inline bool anyAt(std::initializer_list<std::string_view> objNames, double px, double py) {
-  for (rt::Instance* i : rt::Engine::get().allInstances()) {
-    if (!i->containsPoint(px, py)) continue;
-    for (std::string_view n : objNames)
-      if (isObject(*i, n)) return true;
-  }
+  for (std::string_view n : objNames)
+    for (rt::Instance* i : rt::instancesNamed(n))
+      if (i->containsPoint(px, py)) return true;
   return false;
 }
 

@@ -85,6 +85,7 @@ void Crowd::onAlarm(int n) {
     case 1:
       if (g.tutorial == 1 && rt::roomName() == "set00" && g.hasBot == 0)
         if (rt::Instance* p = g.player.get()) p->setAlarm(5, 1);
+      if (g.crowd == this) g.crowd.reset();  // none addressed until the next cue
       rt::instanceDestroy(this);
       break;
     default:

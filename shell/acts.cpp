@@ -41,7 +41,8 @@ void closeAct() {
   // curtains that stand already, and no pause is left open in the next act.
   if (g.pauseMode == 1) {
     destroyNamed({"button_saveGame", "button_loadGame", "button_quitMenu", "button_returnGame",
-                  "button_back", "slot", "saveDate", "button_optionsMenu"});
+                  "button_optionsMenu"});
+    links::removeSlotScreen();
     closeOptionsScreen();
     g.pauseMode = 0;
     g.curtainPauseMode = 0;

@@ -16,6 +16,7 @@
 #include "exploration/verrin.h"
 #include "saving/level.h"
 #include "saving/save_file.h"
+#include "saving/slot_screen.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
 #include "shell/main_obj.h"
@@ -93,30 +94,8 @@ void interviewPressesBackIn(int frames) {
 
 bool saveGame() { return ::velsor::saveGame(); }
 
-void openSlotScreen(bool newGame) {
-  g.isNewGame = newGame ? 1 : 0;
-  if (!newGame) {
-    // Loading arrives with the saving code; the menu comes straight back.
-    if (g.pauseMode == 1) {
-      armMainTimer(kShowPauseButtons, 1);
-    } else {
-      showMainMenuButtons();
-    }
-    return;
-  }
-  // The overwrite question answered "no": back to the menu.
-  if (objectExists("button_makeSure_no")) {
-    showMainMenuButtons();
-    return;
-  }
-  g.saveSlot = "savefile1";
-  if (rt::fileExists(rt::userPath(g.saveSlot))) {
-    makeSure();
-    return;
-  }
-  removeMainMenuButtons();
-  velsor::newGame();
-}
+void openSlotScreen(bool newGame, bool again) { ::velsor::openSlotScreen(newGame, again); }
+void removeSlotScreen() { ::velsor::removeSlotScreen(); }
 
 void createStandUpInit(double x, double y) { note("stand-up entry"); }
 void standUpEscape() { note("stand-up escape"); }

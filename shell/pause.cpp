@@ -87,7 +87,8 @@ void showPauseButtons() {
 
 void returnGame() {
   destroyNamed({"button_saveGame", "button_loadGame", "button_quitMenu", "button_returnGame",
-                "button_back", "slot", "saveDate", "button_optionsMenu"});
+                "button_optionsMenu"});
+  links::removeSlotScreen();
   closeOptionsScreen();
   openCurtainsIn(1);
   links::interviewPressesBackIn(10);

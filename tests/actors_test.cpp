@@ -873,7 +873,7 @@ struct ItemBarTest : ActorsTest {
     std::sort(slots.begin(), slots.end());
     std::vector<int> out;
     for (size_t i = 0; i < slots.size(); ++i) {
-      EXPECT_EQ(slots[i].first, velsor::itemSlotX(static_cast<int>(i)));
+      EXPECT_DOUBLE_EQ(slots[i].first, rt::view().x + 20 + 74.0 * static_cast<double>(i)) << "slot " << i;
       out.push_back(slots[i].second);
     }
     return out;
@@ -982,6 +982,7 @@ TEST_F(ItemBarTest, ANewItemKeepsItsMarkUntilPressedAndTheRobotDescribesIt) {
   // The page built again shows the first item without its mark.
   velsor::clearItems();
   velsor::show_itemsMenu();
+  ASSERT_FALSE(rt::instances<velsor::ItemBox>().empty());
   for (auto* b : rt::instances<velsor::ItemBox>()) EXPECT_NE(b->image_index, velsor::kBoxNew);
 
   // A press elsewhere closes the description and the bar.
@@ -1079,6 +1080,7 @@ TEST_F(ItemBarTest, AnEvidenceLabelSitsBesideItsBoxAndFurtherInForTheFirstItem) 
   }
   give(1);
   velsor::show_itemsMenu();
+  ASSERT_FALSE(rt::instances<velsor::ItemBox>().empty());
   for (auto* box : rt::instances<velsor::ItemBox>()) EXPECT_LT(label->depth, box->depth);
 }
 

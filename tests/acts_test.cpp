@@ -15,6 +15,7 @@
 #include "shell/titles.h"
 #include "support/game_boot.h"
 #include "support/lifecycle.h"
+#include "support/slots.h"
 
 using namespace velsor;
 using testsupport::GameBoot;
@@ -92,28 +93,24 @@ TEST(NewGame, AUsedSlotAsksFirstAndNoLeavesItAlone) {
   GameBoot game;
   game.userDir().write("savefile1", "rm_park\n");
   ASSERT_TRUE(testsupport::toMainMenu(game));
-  game.step(2);
-  testsupport::tapOn(game, findObject("button_newGame"));
-  game.step(3);
-  rt::Instance* no = findObject("button_makeSure_no");
-  ASSERT_NE(no, nullptr);
-  ASSERT_TRUE(objectExists("makeSurePrompt"));
-  EXPECT_EQ(rt::roomName(), "rm_menu");
-  testsupport::tapOn(game, no);
-  game.step(4);
+  EXPECT_FALSE(testsupport::newGameInSlot(game, 1, /*overwrite=*/false));
   EXPECT_FALSE(objectExists("makeSurePrompt"));
   EXPECT_FALSE(objectExists("button_makeSure_yes"));
+  EXPECT_FALSE(objectExists("button_makeSure_no"));
   EXPECT_EQ(rt::roomName(), "rm_menu");
   EXPECT_EQ(game.userDir().read("savefile1"), "rm_park\n");
-  EXPECT_TRUE(findObject("button_newGame")->visible);
+  // No puts the slots up again.
+  EXPECT_NE(testsupport::slotOnScreen(1), nullptr);
 
-  testsupport::tapOn(game, findObject("button_newGame"));
-  game.step(3);
-  testsupport::tapOn(game, findObject("button_makeSure_yes"));
+  testsupport::tapOn(game, findObject("button_back"));
   game.step(4);
+  ASSERT_TRUE(findObject("button_newGame")->visible);
+  ASSERT_TRUE(testsupport::newGameInSlot(game, 1));
   EXPECT_EQ(rt::roomName(), "set00");
   EXPECT_EQ(g.act, 1);
   EXPECT_FALSE(objectExists("makeSurePrompt"));
+  // The old game stays until the new one's first save.
+  EXPECT_EQ(game.userDir().read("savefile1"), "rm_park\n");
 }
 
 TEST(NewGame, CleanObjectsWithNothingToCleanDoesNothing) {

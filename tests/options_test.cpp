@@ -88,11 +88,11 @@ TEST_F(Options, BackStoresTheVolumesAndKeepsEverySection) {
   SoundManager* s = soundManager();
   testsupport::tapOn(game, findObject("volumeMusic_down"));
   testsupport::tapOn(game, findObject("volumeSound_down"));
-  EXPECT_FALSE(rt::fileExists(game.userDir().file("settings.ini.tmp")));
   std::string untouched = game.userDir().read("settings.ini");
   EXPECT_EQ(untouched.find("musicVolume"), std::string::npos);  // nothing before Back
   testsupport::tapOn(game, findObject("button_backSounds"));
   game.step(8);
+  EXPECT_FALSE(rt::fileExists(game.userDir().file("settings.ini.tmp"))) << "written in place of the old file";
   rt::IniFile ini(game.userDir().file("settings.ini"));
   EXPECT_NEAR(ini.readReal("Settings", "musicVolume", -1), 0.9, 1e-9);
   EXPECT_NEAR(ini.readReal("Settings", "soundsVolume", -1), 0.9, 1e-9);

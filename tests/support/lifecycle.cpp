@@ -6,6 +6,7 @@
 #include "shell/find.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "support/slots.h"
 
 namespace testsupport {
 
@@ -23,16 +24,7 @@ bool toMainMenu(GameBoot& game) {
   return game.stepUntil([] { return velsor::objectExists("button_newGame"); }, 30) >= 0;
 }
 
-bool startNewGame(GameBoot& game) {
-  rt::Instance* b = velsor::findObject("button_newGame");
-  if (!b) return false;
-  game.step(2);
-  tapOn(game, b);
-  return game.stepUntil([] {
-           return rt::roomName() == "set00" && !rt::instanceExists<velsor::Curtain>() &&
-                  g.mainMenuMode == 0 && g.curtainMode == 0;
-         }, 600) >= 0;
-}
+bool startNewGame(GameBoot& game) { return newGameInSlot(game, 1); }
 
 namespace {
 // The middle of the instance's picture (its position when it has none).
