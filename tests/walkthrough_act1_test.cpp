@@ -7,6 +7,8 @@
 #include "characters/scenery.h"
 #include "exploration/bot.h"
 #include "exploration/doors.h"
+#include <string>
+#include <vector>
 #include "runtime/engine.h"
 #include "shell/globals.h"
 #include "support/game_boot.h"
@@ -100,7 +102,17 @@ TEST_P(Act1Walkthrough, FromNewGameToTheCurtainsOfActTwo) {
 
   // Garcia: his first talk, and his badge.
   use(p, rt::instanceFirst<Garcia>(), "talk");
-  ASSERT_TRUE(p.waitUntil([&] { return p.talking(); }, 300));
+  ASSERT_TRUE(p.advanceConversation());
+
+  // The item bar holds the three pieces of evidence.
+  use(p, rt::instanceFirst<Bot>(), "items");
+  ASSERT_TRUE(p.waitUntil([&] { return p.itemBar().size() == 4; }, 120));
+  EXPECT_EQ(p.itemBar(), (std::vector<std::string>{"doorKey", "glasses", "dossier", "badge"}));
+  ASSERT_TRUE(p.tapFloor(rt::view().x + rt::view().w / 2));
+  ASSERT_TRUE(p.waitUntil([&] { return p.itemBar().empty(); }, 30));
+
+  // The tutorial interview.
+  use(p, rt::instanceFirst<Garcia>(), "interview");
   ASSERT_TRUE(p.advanceConversation());
 }
 
