@@ -10,7 +10,6 @@
 #include "exploration/bot.h"
 #include "exploration/verrin.h"
 #include "shell/globals.h"
-#include "shell/main_obj.h"
 #include "shell/sound.h"
 
 namespace velsor {
@@ -164,7 +163,7 @@ void Item::pickUp() {
       startUniConv(0, -1);
       break;
     case PickUp::Quiet:
-      armMainTimer(kRestoreExploration, 1);
+      armMain(0, 1);
       break;
     case PickUp::DoorKey: {
       // The detective and the robot turn to each other; the robot has its

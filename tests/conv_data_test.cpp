@@ -56,6 +56,9 @@ TEST(DataCheck, ABrokenCopyReportsEveryFault) {
   EXPECT_TRUE(mentions(p, cvs, "<bot> <conv1>: line 1: code 11 but no other speaker for line 2")) << joined(p);
   EXPECT_TRUE(mentions(p, cvs, "<bot> <conv2>: the record has no closing <other> section")) << joined(p);
   EXPECT_TRUE(mentions(p, cvs, "<agente1> <conv1> is missing")) << joined(p);
+  // The story's rules: a record the story needs, and a repeatable talk that would advance.
+  EXPECT_TRUE(mentions(p, cvs, "<garcia> <conv3> is missing: the talk before his interview opens it")) << joined(p);
+  EXPECT_TRUE(mentions(p, cvs, "<garcia> <conv2>: line 1 ends with code 3, not 5")) << joined(p);
   EXPECT_TRUE(mentions(p, cvs, "<garcia> <conv1> differs from convs/EN_us/cvs1_EN_us.qvd.gm")) << joined(p);
   EXPECT_TRUE(mentions(p, "misc_PT.qvd.gm", "of a conversation record starts the phrase list of \"bob\"")) << joined(p);
   EXPECT_TRUE(mentions(p, "taxi_EN_us.qvd.gm", "holds 3 taxi remarks, fewer than 16")) << joined(p);
