@@ -62,7 +62,6 @@ bool robotStays() {
   return b && b->stay == 1;
 }
 
-bool lensOut() { return scene::exists("lupa"); }
 
 }  // namespace
 

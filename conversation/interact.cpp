@@ -22,6 +22,8 @@ bool selectable(const Interact& o) {
          g.conversationMode == 0 && g.itemsMenuMode == 0 && o.visible;
 }
 
+}  // namespace
+
 // Whether the lens is out. Every object's step asks; the answer is looked up
 // again only once an instance has been made or destroyed since, so a frame
 // asks it once.
@@ -31,12 +33,10 @@ bool lensOut() {
   const uint64_t now = rt::Engine::instancesVersion();
   if (now != askedAt) {
     askedAt = now;
-    out = scene::exists("lupa");
+    out = rt::instanceNamedExists("lupa");  // the lens has no class of its own yet
   }
   return out;
 }
-
-}  // namespace
 
 void clearInteractableMarks() {
   for (Interact* o : rt::instances<Interact>()) o->clicked = 0;

@@ -15,7 +15,6 @@
 #include "exploration/room_setup.h"
 #include "exploration/verrin.h"
 #include "shell/acts.h"
-#include "shell/find.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 #include "shell/view.h"
@@ -217,7 +216,7 @@ void PoliceDoor::onAlarm(int n) {
 // --- The police pantry --------------------------------------------------------------------------------------------
 
 void DoorPolicePantry::use() {
-  rt::Instance* robot = findObject("pantryBot");
+  rt::Instance* robot = rt::instanceNamed("pantryBot");  // the pantry robot has no class of its own yet
   Vhs* tape = rt::instanceFirst<Vhs>();
   if (opened == 0) {
     if (robot) {

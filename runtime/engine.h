@@ -147,6 +147,31 @@ class Engine {
       for (Instance* i : *m) n += i->alive() ? 1 : 0;
     return n;
   }
+  // Runs fn on every live instance of T, in creation order, without copying
+  // a list: instances made meanwhile are left out, destroyed ones skipped.
+  // fn may make and destroy instances but must not run frames.
+  template <class T, class F>
+  void forEach(F&& fn) const {
+    find<T>([&fn](T& i) {
+      fn(i);
+      return false;
+    });
+  }
+  // The first live instance of T, in creation order, for which pred holds,
+  // walked as forEach walks.
+  template <class T, class P>
+  T* find(P&& pred) const {
+    const int s = T::staticType().slot;
+    if (s < 0) return nullptr;
+    const size_t slot = static_cast<size_t>(s);
+    // Indices, not iterators: the lists may grow while pred runs.
+    const size_t n = slot < byType_.size() ? byType_[slot].size() : 0;
+    for (size_t k = 0; k < n && slot < byType_.size() && k < byType_[slot].size(); ++k) {
+      Instance* i = byType_[slot][k];
+      if (i->alive() && pred(*static_cast<T*>(i))) return static_cast<T*>(i);
+    }
+    return nullptr;
+  }
   // By object name, for names that come in as text (data files, save files,
   // cue names): the name stands for the types that carry it, and the query
   // walks their lists as above. A name matches an instance of that object or
@@ -353,6 +378,17 @@ template <class T>
 size_t instanceNumber() {
   return Engine::get().count<T>();
 }
+// Every live instance of T, in creation order, without a copy of the list
+// (see Engine::forEach).
+template <class T, class F>
+void forEachInstance(F&& fn) {
+  Engine::get().forEach<T>(std::forward<F>(fn));
+}
+// The first live instance of T, in creation order, for which pred holds.
+template <class T, class P>
+T* findInstance(P&& pred) {
+  return Engine::get().find<T>(std::forward<P>(pred));
+}
 // By object name, where the name comes in as text (see Engine::allNamed).
 std::vector<Instance*> instancesNamed(std::string_view objName);
 Instance* instanceNamed(std::string_view objName);
@@ -363,9 +399,7 @@ bool isNamed(const Instance& i, std::string_view objName);
 // The first instance of T whose box holds the point; nullptr when none.
 template <class T>
 T* instanceAtPoint(double px, double py) {
-  for (T* i : Engine::get().all<T>())
-    if (i->containsPoint(px, py)) return i;
-  return nullptr;
+  return findInstance<T>([=](T& i) { return i.containsPoint(px, py); });
 }
 // Whether the pointer lies over an instance of T.
 template <class T>
@@ -376,9 +410,7 @@ bool pointerOver() {
 bool boxMeetsCircle(const Instance& i, double cx, double cy, double r);
 template <class T>
 T* collisionCircle(double cx, double cy, double r) {
-  for (T* i : Engine::get().all<T>())
-    if (boxMeetsCircle(*i, cx, cy, r)) return i;
-  return nullptr;
+  return findInstance<T>([=](T& i) { return boxMeetsCircle(i, cx, cy, r); });
 }
 
 void gotoRoom(const std::string& name);

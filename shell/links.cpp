@@ -75,17 +75,14 @@ void crowdApplaud() { crowd_applaud(); }
 void inventoryRemove(const std::string& key) { inventory_remove(key); }
 
 void walkToGarcia() {
-  for (rt::Instance* i : findObjects("npc")) {
-    CharacterFields* f = characterFields(i);
-    if (!f || f->name != "garcia") continue;
-    f->toInterview = 0;
-    g.npcClicked = i;
-    return;
+  if (Npc* garcia = rt::findInstance<Npc>([](Npc& n) { return n.name == "garcia"; })) {
+    garcia->toInterview = 0;
+    g.npcClicked = garcia;
   }
 }
 void mariaEntersBedroom() {
   note("maria enters");
-  if (rt::Instance* door = findObject("roomDoor")) door->setAlarm(4, 1);
+  if (rt::Instance* door = rt::instanceNamed("roomDoor")) door->setAlarm(4, 1);
 }
 
 void interviewPressesBackIn(int frames) {

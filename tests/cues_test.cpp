@@ -4,8 +4,10 @@
 
 #include "conversation/cues.h"
 #include "conversation/messages.h"
+#include "shell/acts.h"
 #include "shell/find.h"
 #include "support/conv_fixture.h"
+#include "support/stand_ins.h"
 #include "support/world_fixture.h"
 
 using namespace velsor;
@@ -67,10 +69,7 @@ TEST_F(WorldFixture, ApplauseClaps110ThenGoes30LaterAndSurvivesARoomChange) {
   EXPECT_EQ(strip(), nullptr);
 
   // No applause sound under a story picture.
-  struct Moment : rt::Instance {
-    RT_OBJECT(Moment, rt::Instance, "img_moment")
-  };
-  engine->create<Moment>(0, 0);
+  engine->create<testsupport::Inert<ImgMoment>>(0, 0);
   crowd_applaud();
   EXPECT_EQ(plays("snd_applaud"), 1);
 }
@@ -161,9 +160,9 @@ TEST_F(WorldFixture, AnimationCuesHoldOrResumeWithTheirCode) {
   cue(8);
   EXPECT_EQ(g.nextLineAnim, 8);
   EXPECT_EQ(conv->allowed, 0);
-  ASSERT_TRUE(velsor::objectExists("fade_out"));
+  ASSERT_TRUE(rt::instanceNamedExists("fade_out"));
   step(6);
-  EXPECT_FALSE(velsor::objectExists("fade_out"));
+  EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
   EXPECT_EQ(conv->allowed, 1);
   EXPECT_EQ(shown(), "eight");
   // A card holds the gate; its end hands back with code 0.
@@ -322,9 +321,9 @@ TEST_F(WorldFixture, TheLineAfterACueFiresItsCrowdCuesOnce) {
   EXPECT_EQ(shown(), "Look!");
   EXPECT_EQ(plays("snd_catch"), 0);
   engine->tapAt(10, 370);
-  ASSERT_TRUE(velsor::objectExists("fade_out"));
-  for (int i = 0; i < 10 && velsor::objectExists("fade_out"); ++i) step();
-  EXPECT_FALSE(velsor::objectExists("fade_out"));
+  ASSERT_TRUE(rt::instanceNamedExists("fade_out"));
+  for (int i = 0; i < 10 && rt::instanceNamedExists("fade_out"); ++i) step();
+  EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
   EXPECT_EQ(shown(), "So bright!");
   ASSERT_NE(npcBalloon(), nullptr);
   EXPECT_TRUE(npcBalloon()->robotStyle());  // code 1: the robot says it

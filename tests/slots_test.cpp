@@ -128,7 +128,7 @@ TEST_P(MainMenuPath, EndsWhereThePlayerChose) {
     ASSERT_GE(game.stepUntil([] { return g.curtainMode == 0; }, 300), 0);
     game.step(2);
     EXPECT_EQ(g.mainMenuMode, 0);
-    EXPECT_FALSE(objectExists("button_newGame"));
+    EXPECT_FALSE(rt::instanceNamedExists("button_newGame"));
   }
 }
 
@@ -207,7 +207,7 @@ TEST_F(MainMenuSlots, TwoSlotsPressedAtOnceStartOneGame) {
   EXPECT_FALSE(rt::instanceExists<MakeSurePrompt>());
   EXPECT_EQ(g.saveSlot, "savefile1");
   ASSERT_GE(game.stepUntil([] { return rt::roomName() == "set00" && g.curtainMode == 0; }, 300), 0);
-  EXPECT_EQ(findObjects("verrin").size(), 1u);
+  EXPECT_EQ(rt::instancesNamed("verrin").size(), 1u);
 }
 
 TEST(Slots, NoSaveAtAllShowsThreeEmptySlotsThatEachStartAGame) {
@@ -291,7 +291,7 @@ struct PausedSlots : ::testing::Test {
     ASSERT_TRUE(testsupport::newGameInSlot(game, 3));
     game.step(2);
     // The act-1 card would lock saving for a while.
-    destroyObjects("room_title");
+    rt::instanceDestroyNamed("room_title");
     g.cantSave = 0;
   }
   void pauseAndOpenLoad() {
@@ -308,7 +308,7 @@ struct PausedSlots : ::testing::Test {
 bool pauseButtonsShown() {
   for (const char* b : {"button_returnGame", "button_saveGame", "button_loadGame",
                         "button_quitMenu", "button_optionsMenu"}) {
-    rt::Instance* i = findObject(b);
+    rt::Instance* i = rt::instanceNamed(b);
     if (!i || !i->visible) return false;
   }
   return true;
@@ -351,7 +351,7 @@ TEST_F(PausedSlots, AUsedSlotReplacesTheRunningGame) {
   EXPECT_EQ(rt::roomName(), "set01");
   EXPECT_EQ(g.act, 3);
   EXPECT_NE(g.player.get(), oldDetective);
-  EXPECT_EQ(findObjects("verrin").size(), 1u);
+  EXPECT_EQ(rt::instancesNamed("verrin").size(), 1u);
   EXPECT_EQ(inventoryKeys(), (std::vector<std::string>{"idCard", "hair", "receipt"}));
 }
 

@@ -21,7 +21,7 @@ bool toMainMenu(GameBoot& game) {
       }, 600) < 0)
     return false;
   game.engine().tapAt(5, 5);
-  return game.stepUntil([] { return velsor::objectExists("button_newGame"); }, 30) >= 0;
+  return game.stepUntil([] { return rt::instanceNamedExists("button_newGame"); }, 30) >= 0;
 }
 
 bool startNewGame(GameBoot& game) { return newGameInSlot(game, 1); }
@@ -106,7 +106,7 @@ bool startExploring(GameBoot& game, const std::string& slot) {
   // thinks aloud, gets up, and the act's card goes.
   Player p(game);
   if (!p.waitUntil([&] { return p.talking(); }, 900) || !p.advanceConversation()) return false;
-  if (!p.waitUntil([] { return g.normalMode == 1 && !velsor::objectExists("room_title"); }, 900)) return false;
+  if (!p.waitUntil([] { return g.normalMode == 1 && !rt::instanceNamedExists("room_title"); }, 900)) return false;
   velsor::g.saveSlot = slot;
   return true;
 }

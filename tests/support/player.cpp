@@ -13,7 +13,6 @@
 #include "exploration/bot.h"
 #include "exploration/verrin.h"
 #include "shell/corner_button.h"
-#include "shell/find.h"
 #include "shell/globals.h"
 #include "shell/titles.h"
 
@@ -97,7 +96,7 @@ bool Player::tapOn(const std::string& name) {
     if (b->visible && name == ringName(b->kind)) return tapOn(b);
   if (name == "pause")
     if (auto* corner = rt::instanceFirst<velsor::ButtonVerrinEsc>()) return tapOn(corner);
-  if (rt::Instance* i = velsor::findObject(name)) return tapOn(i);
+  if (rt::Instance* i = rt::instanceNamed(name)) return tapOn(i);
   for (rt::Instance* i : game_.engine().allInstances())
     if (i->visible && keyOfInstance(i) == name) return tapOn(i);
   return false;
@@ -191,14 +190,14 @@ bool Player::waitUntil(const std::function<bool()>& done, int frames) {
 bool Player::saveToSlot(int n) {
   (void)n;
   key(rt::Key::Escape);
-  if (!waitUntil([] { return velsor::objectExists("button_saveGame") && velsor::g.curtainPauseMode == 0; }, 120))
+  if (!waitUntil([] { return rt::instanceNamedExists("button_saveGame") && velsor::g.curtainPauseMode == 0; }, 120))
     return false;
   game_.step(10);
-  rt::Instance* save = velsor::findObject("button_saveGame");
+  rt::Instance* save = rt::instanceNamed("button_saveGame");
   const bool saved = tapOn(save) && save && save->image_index == 2;
   game_.step(5);
-  tapOn(velsor::findObject("button_returnGame"));
-  waitUntil([] { return velsor::g.pauseMode == 0 && !velsor::objectExists("curtain"); }, 240);
+  tapOn(rt::instanceNamed("button_returnGame"));
+  waitUntil([] { return velsor::g.pauseMode == 0 && !rt::instanceNamedExists("curtain"); }, 240);
   return saved;
 }
 
