@@ -337,6 +337,13 @@ void Garcia::startTakingManuel() {
   }
 }
 
+void Garcia::leadAway(Npc* suspect, rt::Instance* door, Walk next) {
+  if (!door) return;
+  head(next, door->x);
+  suspect->walkTo(door->x, door->x);
+  suspect->image_xscale = -std::fabs(suspect->image_xscale);
+}
+
 void Garcia::onStep() {
   Npc::onStep();
   if (moving == 1) stepWalk();
@@ -431,11 +438,7 @@ void Garcia::stepWalk() {
     case Walk::ArrestingLove:
       if (Npc* love = static_cast<Npc*>(findCharacter("love")); love && near(love->x - 20)) {
         arcadeLeaving = 1;
-        if (rt::Instance* door = rt::instanceFirst<DoorArcadeLeft>()) {
-          head(Walk::LeavingArcade, door->x);
-          love->walkTo(door->x, door->x);
-          love->image_xscale = -std::fabs(love->image_xscale);
-        }
+        leadAway(love, rt::instanceFirst<DoorArcadeLeft>(), Walk::LeavingArcade);
       }
       break;
     case Walk::LeavingArcade: {
@@ -465,11 +468,7 @@ void Garcia::stepWalk() {
     case Walk::ArrestingBrian:
       if (Npc* brian = static_cast<Npc*>(findCharacter("brian")); brian && near(brian->x - 70)) {
         brianRoomLeaving = 1;
-        if (rt::Instance* door = rt::instanceFirst<DoorBrianRoomLeft>()) {
-          head(Walk::LeavingBrianRoom, door->x);
-          brian->walkTo(door->x, door->x);
-          brian->image_xscale = -std::fabs(brian->image_xscale);
-        }
+        leadAway(brian, rt::instanceFirst<DoorBrianRoomLeft>(), Walk::LeavingBrianRoom);
       }
       break;
     case Walk::LeavingBrianRoom: {

@@ -86,6 +86,8 @@ class Garcia : public Npc, public CharacterPoses {
   void stop();
   bool near(double px) const;
   void stepWalk();
+  // An arrested suspect walks out with him through the door.
+  void leadAway(Npc* suspect, rt::Instance* door, Walk next);
   void hookAct1();
   void hookAct2();
   void hookAct4();

@@ -49,9 +49,9 @@ const std::vector<SceneryRow> kScenery = {
   {.object = "betDraw", .key = "betDraw1", .distance = 135, .big = false},
   {.object = "bd_window", .key = "bd_window", .turns = true},
   {.object = "bdDresser", .key = "bd_dresser", .turns = true},
-  {.object = "hat", .key = "hat", .allActs = false, .big = false},
-  {.object = "shower", .key = "shower", .allActs = false, .turns = true},
-  {.object = "toiletDoor", .key = "toiletDoor", .turns = true},
+  {.object = "hat", .key = "hat", .sprite = "spr_item_hat", .allActs = false, .big = false},
+  {.object = "shower", .key = "shower", .sprite = "spr_bd_shower", .allActs = false, .turns = true},
+  {.object = "toiletDoor", .key = "toiletDoor", .sprite = "spr_door_toilet_closed", .turns = true},
   {.object = "cabinet", .key = "cabinet", .allActs = false, .turns = true},
   {.object = "botBox", .key = "botBox", .turns = true, .distance = 60},
 };
@@ -84,7 +84,7 @@ void Scenery::onCreate() {
   turnAllowed = row_->turns ? 1 : 0;
   obj_distance = row_->distance;
   image_xscale = image_yscale = row_->big ? 2 : 1;
-  setSprite(rt::sprite(std::string("spr_") + objectName()));
+  setSprite(rt::sprite(row_->sprite ? std::string(row_->sprite) : std::string("spr_") + objectName()));
 }
 
 std::string Scenery::keyNow() const {
@@ -184,11 +184,6 @@ void BdDresser::onAlarm(int n) {
   Scenery::onAlarm(n);
 }
 
-void Hat::onCreate() {
-  Scenery::onCreate();
-  setSprite(rt::sprite("spr_item_hat"));
-}
-
 void Hat::use() {
   play_catch();
   g.hasHat = 1;
@@ -199,7 +194,6 @@ void Hat::use() {
 
 void Shower::onCreate() {
   Scenery::onCreate();
-  setSprite(rt::sprite("spr_bd_shower"));
   image_speed = 0;
 }
 
@@ -246,11 +240,6 @@ void Shower::onAlarm(int n) {
 
 // --- The bar toilet's cubicle -----------------------------------------------------------------------------
 
-void ToiletDoor::onCreate() {
-  Scenery::onCreate();
-  setSprite(rt::sprite("spr_door_toilet_closed"));
-}
-
 void ToiletDoor::use() {
   open = open == 0 ? 1 : 0;
   setSprite(rt::sprite(open == 1 ? "spr_door_toilet_open" : "spr_door_toilet_closed"));
@@ -272,12 +261,14 @@ void ToiletDoor::onAlarm(int n) {
 
 // --- The office cabinet -----------------------------------------------------------------------------------
 
+bool officeAwaitsLove() {
+  if (g.act != 3 || g.loveSpoken != 0 || findCharacter("love")) return false;
+  Bot* b = theBot();
+  return b && b->visible;
+}
+
 void Cabinet::onRelease() {
-  if (!inside_frame(x)) return;
-  if (g.act == 3 && g.loveSpoken == 0 && !findCharacter("love")) {
-    Bot* b = theBot();
-    if (b && b->visible) return;
-  }
+  if (!inside_frame(x) || officeAwaitsLove()) return;
   Scenery::onRelease();
 }
 

@@ -22,6 +22,7 @@ enum class Variant {
 struct SceneryRow {
   const char* object;
   const char* key;
+  const char* sprite = nullptr;  // its picture when not "spr_" + its object name
   bool allActs = true;        // its block is in the all-acts file (else the act's)
   bool turns = false;         // the pair faces each other in its conversation
   bool lookOnly = false;      // keeps the base's refusal text
@@ -134,7 +135,6 @@ class BdDresser : public Scenery {
 class Hat : public Scenery {
   RT_OBJECT(Hat, Scenery, "hat")
  public:
-  void onCreate() override;
   void use() override;
 };
 
@@ -154,10 +154,13 @@ class ToiletDoor : public Scenery {
   RT_OBJECT(ToiletDoor, Scenery, "toiletDoor")
  public:
   int open = 0;
-  void onCreate() override;
   void onAlarm(int n) override;
   void use() override;
 };
+
+// The office in act 3 before Love's visit: the robot stands by and its
+// cabinet and its door to the bedroom take no release.
+bool officeAwaitsLove();
 
 // The office cabinet of old cases.
 class Cabinet : public Scenery {

@@ -94,16 +94,18 @@ const std::vector<DoorRow> kDoors = {
   {.object = "door_404_right", .key = "door_404_right", .animated = true},
   {.object = "door_404_corr", .key = "door_404_corr", .corridorScale = true,
    .target = "rm_404", .entrance = 0, .hides = true, .cellFloor = 3, .cellSlot = 3},
-  {.object = "door_elevator", .key = "door_elevator", .badText = true, .corridorScale = true,
+  {.object = "door_elevator", .key = "door_elevator", .sprite = "spr_door_elevator", .badText = true,
+   .corridorScale = true,
    .refusal = Refusal::Message},
-  {.object = "door_hotel_corr", .key = "door_hotel_corr", .corridorScale = true},
+  {.object = "door_hotel_corr", .key = "door_hotel_corr", .sprite = "spr_hotelDoor_slot0", .corridorScale = true},
   {.object = "door_hotel_crime", .key = "door_hotel_crime", .corridorScale = true, .distance = 0,
    .target = "rm_hotelRoom", .entrance = 0, .music = true, .cellFloor = 2, .cellSlot = 1},
   {.object = "door_hotel_room", .key = "door_hotel_room", .corridorScale = true,
    .target = "rm_level3", .entrance = 2, .music = true, .opens = true, .frontDepth = -3, .walkOut = -1},
-  {.object = "door_hotel_entrance", .room = "rm_hotelLobby", .key = "door_hotel_lobby", .animated = true,
+  {.object = "door_hotel_entrance", .room = "rm_hotelLobby", .key = "door_hotel_lobby", .sprite = "spr_door_hotel_out",
+   .animated = true,
    .target = "rm_hotelStreet", .entrance = 2, .music = true},
-  {.object = "door_hotel_entrance", .key = "door_hotel_street", .animated = true,
+  {.object = "door_hotel_entrance", .key = "door_hotel_street", .sprite = "spr_door_hotel_street", .animated = true,
    .target = "rm_hotelLobby", .entrance = 0, .music = true},
   {.object = "door_dlcAlley", .key = "door_dlcAlley", .target = "rm_dlcAlley", .entrance = 0, .music = true},
   {.object = "outDoor_police", .key = "outDoorPolice", .target = "rm_police", .entrance = 1, .music = true},
@@ -113,11 +115,12 @@ const std::vector<DoorRow> kDoors = {
    .target = "rm_jail", .entrance = 0, .walkOut = -1},
   {.object = "door_police_jail", .key = "door_police_jail", .badText = true, .distance = 0,
    .target = "rm_police", .entrance = 0, .walkOut = 1, .walkTo = 1000, .extra = clearSelection},
-  {.object = "door_police_pantry", .key = "door_police_pantry", .badText = true},
+  {.object = "door_police_pantry", .key = "door_police_pantry", .sprite = "spr_policeDoor_pantry_closed",
+   .badText = true},
   {.object = "door_restaurantLeft", .key = "door_restaurant",
    .target = "set03", .entrance = 4, .music = true, .opens = true, .frontDepth = -3, .walkOut = -1,
    .extra = fadoStops},
-  {.object = "wtRoom_doorRight", .key = "officeRightDoor",
+  {.object = "wtRoom_doorRight", .key = "officeRightDoor", .sprite = "spr_officeDoor_right",
    .target = "set01", .entrance = 0, .opens = true, .hides = true, .walkOut = 1, .walkTo = 1000,
    .playerDir = 2, .extra = nearestFrameInFront},
   {.object = "wtRoom_doorLeft", .key = "officeDoorLeft", .badText = true, .refusal = Refusal::Message,
@@ -202,7 +205,7 @@ void RoomChangeDoor::onCreate() {
   obj_distance = row_->distance;
   turnAllowed = row_->turns ? 1 : 0;
   image_speed = row_->animated ? 0.264 : 0;
-  setSprite(rt::sprite(std::string("spr_") + objectName()));
+  setSprite(rt::sprite(row_->sprite ? std::string(row_->sprite) : std::string("spr_") + objectName()));
 }
 
 void RoomChangeDoor::onAlarm(int n) {

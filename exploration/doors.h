@@ -34,6 +34,7 @@ struct DoorRow {
   const char* object;               // the door's object name
   const char* room = nullptr;       // the room it stands in, where one door stands in two
   const char* key;                  // its key (item texts, item conversations)
+  const char* sprite = nullptr;     // its picture when not "spr_" + its object name
   const char* keyAct3 = nullptr;    // the key in act 3, when it differs
   bool badText = false;             // takes its refusal text from the item texts
   bool corridorScale = false;       // the hotel's corridor and room doors: drawn at scale 1
@@ -192,7 +193,6 @@ class DoorHotelEntrance : public RoomChangeDoor {
  public:
   int out = 1;
   int over = 0;
-  void onCreate() override;
   void onStep() override;
 };
 

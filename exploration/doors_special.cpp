@@ -92,6 +92,7 @@ void Door404Right::onAlarm(int n) {
 
 void DoorElevator::onCreate() {
   RoomChangeDoor::onCreate();
+  // The lobby's lift door is its own picture.
   if (rt::roomName() == "rm_hotelLobby") setSprite(rt::sprite("spr_elevator_lobby"));
 }
 
@@ -140,11 +141,6 @@ void DoorHotelCorr::use() {
 }
 
 // --- The hotel's front door -----------------------------------------------------------------------------
-
-void DoorHotelEntrance::onCreate() {
-  RoomChangeDoor::onCreate();
-  setSprite(rt::sprite(rt::roomName() == "rm_hotelLobby" ? "spr_door_hotel_out" : "spr_door_hotel_street"));
-}
 
 void DoorHotelEntrance::onStep() {
   RoomChangeDoor::onStep();
@@ -331,11 +327,7 @@ void DoorLeft::use() {
 // --- The office's right door -----------------------------------------------------------------------------------------------
 
 void DoorRight::onRelease() {
-  if (!inside_frame(x)) return;
-  if (g.act == 3 && g.loveSpoken == 0 && !findCharacter("love")) {
-    Bot* b = theBot();
-    if (b && b->visible) return;
-  }
+  if (!inside_frame(x) || officeAwaitsLove()) return;
   RoomChangeDoor::onRelease();
 }
 

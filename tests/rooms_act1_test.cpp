@@ -189,4 +189,31 @@ TEST_F(ActOneRooms, InActFiveTheOfficeTuneIsHeardAfterTheBedroomDoor) {
   EXPECT_GT(rt::audioGain(office), 0.5);
 }
 
+TEST_F(ActOneRooms, EveryRoomAndEverythingInItHasItsPictures) {
+  rt::Engine& e = game.engine();
+  for (const char* room : {"set00", "set01", "set02", "set03", "rm_arcadeStreet", "rm_hotelStreet", "rm_park",
+                           "rm_policeStreet", "rm_dlcAlley", "rm_police", "rm_jail", "rm_gafBar", "rm_gafWC",
+                           "rm_arcade", "rm_restaurant", "rm_hotelLobby", "rm_hotelRoom", "rm_estrelaRoom",
+                           "rm_brianRoom", "rm_bobRoom", "rm_404"}) {
+    rt::gotoRoom(room);
+    game.step(2);
+  }
+  for (const char* key : {"doorKey", "dossier", "glasses", "badge", "idCard", "knife", "oil", "gafCard",
+                          "garciaBadge", "hair", "suicideLetter", "restaurantPhoto", "handcuffs", "wcPaper",
+                          "barPhoto", "wing", "manelCard", "vilaLobosPhoto", "teleReceipt", "flower", "crux",
+                          "localizer", "brianPhoto", "soutien", "ticket", "will", "hotelKey", "receipt",
+                          "policePaper", "hotelCard", "pill", "bobPhoto", "jock", "vhs"})
+    EXPECT_NE(makeItemObject(key, 100, 100), nullptr) << key;
+  // What the hotel floors and the later acts place.
+  const std::vector<rt::Instance*> more = {
+      rt::instanceCreate<DoorHotelCorr>(0, 0),     rt::instanceCreate<DoorElevator>(0, 0),
+      rt::instanceCreate<Door404Corr>(0, 0),       rt::instanceCreate<DoorBobRoomCorr>(0, 0),
+      rt::instanceCreate<DoorBrianRoomCorr>(0, 0), rt::instanceCreate<DoorEstrelaRoomCorr>(0, 0),
+      rt::instanceCreate<DoorHotelCrime>(0, 0),    rt::instanceCreate<BetDraw>(0, 0),
+      rt::instanceCreate<OilRoom>(0, 0),           rt::instanceCreate<Body>(0, 0)};
+  for (rt::Instance* i : more)
+    EXPECT_TRUE(i->sprite_index.valid()) << i->objectName();
+  EXPECT_TRUE(e.assets().missing().empty()) << *e.assets().missing().begin();
+}
+
 }  // namespace

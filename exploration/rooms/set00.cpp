@@ -11,16 +11,12 @@
 
 namespace velsor::rooms {
 
-namespace {
-// The bedroom's own tune while he is alone in act 1 and in act 3, the
-// office's otherwise.
-void bedroomTune() {
+void homeTune() {
   if ((g.act == 1 && g.hasBot == 0) || g.act == 3)
     play_bedroom();
   else
     play_office();
 }
-}  // namespace
 
 void set00Layout() {
   place<RoomDoor>(226, kFloor);
@@ -30,7 +26,7 @@ void set00Layout() {
 }
 
 void set00Setup() {
-  enterRoom({"set00", bedroomTune, 272, 744});
+  enterRoom({"set00", homeTune, 272, 744});
   doorFore(202, "spr_bdRoom_doorFore");
   Verrin* v = detective();
   if (g.act == 1 && v) {

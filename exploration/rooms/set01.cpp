@@ -16,25 +16,16 @@
 
 namespace velsor::rooms {
 
-namespace {
-void officeTune() {
-  if ((g.act == 1 && g.hasBot == 0) || g.act == 3)
-    play_bedroom();
-  else
-    play_office();
-}
-}  // namespace
-
 void set01Layout() {
   place<DoorLeft>(132, kFloor);
   place<DoorRight>(872, kFloor);
-  place<Diploma>(330, kWall);
+  place<Pictures>(330, kWall);
   place<Clock>(620, kWall - 40);
   place<Cabinet>(730, kFloor);
 }
 
 void set01Setup() {
-  enterRoom({"set01", officeTune, 248, 788});
+  enterRoom({"set01", homeTune, 248, 788});
   foreLayer("spr_fore_set01");
   doorFore(108, "spr_office_doorFore_left");
   doorFore(816, "spr_office_doorFore_right");

@@ -15,7 +15,8 @@ void set02Layout() {
   place<WtRoomDoorLeft>(104, kFloor);
   place<WtRoomDoorRight>(846, kFloor);
   place<Flyers>(600, kWall);
-  place<Pictures>(320, kWall);
+  // The diploma Garcia read four times, upside down, while he knocked.
+  place<Diploma>(320, kWall);
 }
 
 void set02Setup() {

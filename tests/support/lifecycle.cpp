@@ -26,8 +26,6 @@ bool toMainMenu(GameBoot& game) {
 
 bool startNewGame(GameBoot& game) { return newGameInSlot(game, 1); }
 
-namespace {
-// The middle of the instance's picture (its position when it has none).
 void middleOf(const rt::Instance* i, double& x, double& y) {
   double l, t, r, b;
   if (i->bbox(l, t, r, b)) {
@@ -38,7 +36,6 @@ void middleOf(const rt::Instance* i, double& x, double& y) {
     y = i->y;
   }
 }
-}  // namespace
 
 void pressOn(GameBoot& game, const rt::Instance* i) {
   double x, y;

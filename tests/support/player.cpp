@@ -1,5 +1,8 @@
 #include "support/player.h"
 
+#include "support/lifecycle.h"
+#include "support/slots.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,19 +22,6 @@
 namespace testsupport {
 
 namespace {
-
-bool middleOf(const rt::Instance* i, double& x, double& y) {
-  if (!i) return false;
-  double l, t, r, b;
-  if (i->bbox(l, t, r, b)) {
-    x = (l + r) / 2;
-    y = (t + b) / 2;
-  } else {
-    x = i->x;
-    y = i->y;
-  }
-  return true;
-}
 
 const char* ringName(velsor::RingButton k) {
   using velsor::RingButton;
@@ -87,8 +77,10 @@ bool Player::tapRoom(double rx, double ry) {
 }
 
 bool Player::tapOn(const rt::Instance* i) {
+  if (!i) return false;
   double x, y;
-  return middleOf(i, x, y) && tapRoom(x, y);
+  middleOf(i, x, y);
+  return tapRoom(x, y);
 }
 
 bool Player::tapOn(const std::string& name) {
@@ -187,24 +179,9 @@ bool Player::waitUntil(const std::function<bool()>& done, int frames) {
   return game_.stepUntil(done, frames) >= 0;
 }
 
-bool Player::saveToSlot(int n) {
-  (void)n;
-  key(rt::Key::Escape);
-  if (!waitUntil([] { return rt::instanceNamedExists("button_saveGame") && velsor::g.curtainPauseMode == 0; }, 120))
-    return false;
-  game_.step(10);
-  rt::Instance* save = rt::instanceNamed("button_saveGame");
-  const bool saved = tapOn(save) && save && save->image_index == 2;
-  game_.step(5);
-  tapOn(rt::instanceNamed("button_returnGame"));
-  waitUntil([] { return velsor::g.pauseMode == 0 && !rt::instanceNamedExists("curtain"); }, 240);
-  return saved;
-}
+bool Player::saveToSlot(int n) { return testsupport::saveToSlot(game_, n); }
 
-bool Player::loadFromSlot(int n) {
-  (void)n;
-  return false;
-}
+bool Player::loadFromSlot(int n) { return testsupport::loadFromSlot(game_, n); }
 
 // --- Eyes ----------------------------------------------------------------------------------
 

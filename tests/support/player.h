@@ -61,20 +61,19 @@ class Player {
   void key(rt::Key k);
 
   // Waits for a conversation or a message to start (the detective may still
-  // walk to what starts it), then taps it through to its end: each tap waits for
-  // the balloon to show its text; where the question menu opens the entry
-  // whose text contains the next of `questions` is chosen (without a list:
-  // every question not asked yet, then the exit entry). False when none started or it did not end
-  // within `maxTaps`.
+  // walk to what starts it), then taps it through to its end: each tap waits
+  // for the balloon to show its text; where the question menu opens, the
+  // entry whose text contains the next of `questions` is chosen (without a
+  // list: every question not asked yet, then the exit entry). False when
+  // none started or it did not end within `maxTaps`.
   bool advanceConversation(std::vector<std::string> questions = {}, int maxTaps = 200);
 
   // Steps frames until `done` holds, at most `frames`; false when it never did.
   bool waitUntil(const std::function<bool()>& done, int frames);
   void wait(int frames) { game_.step(frames); }
 
-  // The save slots through the pause menu's Save and the main menu's Load.
-  // Until the slot screen lets the player pick a slot, a save goes to the
-  // game's current slot and a load cannot be made (false).
+  // The save slots, by taps on the pause menu, the slot screen and the main
+  // menu (support/slots.h).
   bool saveToSlot(int n);
   bool loadFromSlot(int n);
 
