@@ -276,6 +276,7 @@ struct PickUps : WorldFixture {
 
 TEST_F(PickUps, TheRobotCatchesAClueAndTalksAboutItAsThePartner) {
   auto* knife = engine->create<Knife>(380, 250);
+  const rt::Ref<Knife> lying(knife);
   g.objClicked = knife;
   knife->runAlarm(kInteractUse);
   EXPECT_EQ(plays("snd_catch"), 1);
@@ -289,7 +290,7 @@ TEST_F(PickUps, TheRobotCatchesAClueAndTalksAboutItAsThePartner) {
   EXPECT_EQ(spriteOf(bot), "anim_bot_catch");
   EXPECT_EQ(bot->spriteChange, 1);
   step();
-  EXPECT_FALSE(knife->alive());
+  EXPECT_FALSE(lying.get());
   step(2);
   EXPECT_EQ(shown(), "about:knife");
   // Its end restores exploring, though the clue on the floor is gone.
@@ -448,12 +449,13 @@ TEST_F(WorldFixture, GarciaHandsOverHisBadgeOnceAndLeavesOnceTheTutorialIsWon) {
   EXPECT_EQ(gc->moving, 1);
   EXPECT_LT(gc->image_xscale, 0);
   bool opened = false;
-  for (int i = 0; i < 100 && gc->alive(); ++i) {
+  const rt::Ref<Garcia> there(gc);
+  for (int i = 0; i < 100 && there.get(); ++i) {
     step();
     opened = opened || door->alarm[kInteractOpen] >= 0 || door->image_index == 2;
   }
   EXPECT_TRUE(opened);
-  EXPECT_FALSE(gc->alive());
+  EXPECT_FALSE(there.get());
 }
 
 TEST_F(WorldFixture, GarciasEntranceApplaudsOnceAndStopsPastTheTable) {
@@ -548,8 +550,9 @@ TEST_F(WorldFixture, AtTheCrimeSceneGarciaGivesTheLetterShowsHisBadgeAndLeaves) 
   EXPECT_EQ(search_for_item("suicideLetter"), 1);
   EXPECT_EQ(g.garciaHotelRoom, 1);
   EXPECT_EQ(g.quest01Available, 1);
-  for (int i = 0; i < 200 && gc->alive(); ++i) step();
-  EXPECT_FALSE(gc->alive());
+  const rt::Ref<Garcia> there(gc);
+  for (int i = 0; i < 200 && there.get(); ++i) step();
+  EXPECT_FALSE(there.get());
   EXPECT_GE(door->alarm[kInteractOpen] + door->image_index, 1);
 }
 
