@@ -10,6 +10,7 @@
 #include "exploration/rooms/layout.h"
 #include "exploration/rooms/rooms.h"
 #include "exploration/verrin.h"
+#include "shell/ach_shelf.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
@@ -22,6 +23,7 @@ void set01Layout() {
   place<Pictures>(330, kWall);
   place<Clock>(620, kWall - 40);
   place<Cabinet>(730, kFloor);
+  place<AchShelf>(AchShelf::kRoomX, AchShelf::kRoomY);
 }
 
 void set01Setup() {
