@@ -178,6 +178,14 @@ InterviewScene::InterviewScene(GameBoot& game, const SceneSpec& spec) {
   if (rt::Instance* b = g.bot.get()) b->visible = true;
   game.enterGameRoom(spec.room);
   g.normalMode = 1;
+  // The pair settles where the room put them, the robot beside the detective.
+  if (rt::Instance* p = g.player.get())
+    if (rt::Instance* b = g.bot.get()) b->x = p->x - g.bot_distance;
+  game.stepUntil([] {
+    rt::Instance* b = g.bot.get();
+    rt::Instance* p = g.player.get();
+    return (!b || b->speed == 0) && (!p || p->speed == 0);
+  }, 120);
   game.step(2);
   auto make = [](const std::string& key, double x) {
     velsor::Npc* n = velsor::characterByKey(key);
