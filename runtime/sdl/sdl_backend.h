@@ -93,6 +93,7 @@ class SdlBackend : public Backend {
   struct Tex {
     SDL_Texture* tex = nullptr;  // nullptr: the file could not be loaded
     int w = 0, h = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending
   };
   struct TextTex {
     SDL_Texture* tex = nullptr;
@@ -107,6 +108,7 @@ class SdlBackend : public Backend {
   };
 
   const Tex* spriteTexture(SpriteId id);
+  Tex loadTexture(const std::string& path);
   TTF_Font* fontFor(const FontInfo* f) const;
   const TextTex* textTexture(TTF_Font* font, const FontInfo* f, const std::string& line);
   void ensureSurface(int w, int h);
@@ -129,7 +131,10 @@ class SdlBackend : public Backend {
   std::unordered_map<int, Tex> runtime_;   // strips loaded at run time, by index
   mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // nullptr: unreadable
   std::unordered_map<std::string, TextTex> texts_;
-  uint64_t frameNo_ = 0;
+  uint64_t frameNo_ = 0;  // frames rendered
+  // The picture the window shows: a frame that would show it again is
+  // neither rendered nor presented.
+  FrameMemory shown_;
   int64_t touchFinger_ = -1;  // the finger that acts as the pointer
   bool haveTouch_ = false;
   SdlAudio audio_;
