@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "conversation/world_links.h"
+#include "shell/ach_shelf.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
@@ -21,6 +22,8 @@ void registerGame(rt::Engine& e) {
     d.setup = name == kFirstRoom ? std::function<void()>(rm_menu_setup) : [name] {
       init_room();
       commonRoomSetup(name);
+      // Until the office has a set-up of its own, the trophy shelf stands in it here.
+      if (name == "set01") rt::instanceCreate<AchShelf>(AchShelf::kRoomX, AchShelf::kRoomY);
     };
     e.registerRoom(std::move(d));
   }
