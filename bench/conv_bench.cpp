@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_engine.h"
 #include "characters/npc.h"
 #include "conversation/conv_links.h"
 #include "conversation/conv_record.h"
@@ -16,8 +17,6 @@
 #include "conversation/world_links.h"
 #include "exploration/bot.h"
 #include "exploration/verrin.h"
-#include "runtime/engine.h"
-#include "runtime/headless.h"
 #include "shell/globals.h"
 
 namespace {
@@ -89,15 +88,8 @@ void BM_ConversationStartInABigActFile(benchmark::State& state) {
   velsor::resetGlobals();
   velsor::resetConvLinks();
   velsor::linkWorldToConversations();
-  rt::HeadlessBackend backend(1280, 720);
-  rt::Engine::Config cfg;
-  cfg.storage = {root.string(), root.string()};
-  cfg.backend = &backend;
-  cfg.seed = 1;
-  cfg.firstRoom = "rm_bench";
-  rt::Engine engine(cfg);
-  engine.registerRoom({"rm_bench", 2048, 384, "", nullptr, nullptr});
-  engine.start();
+  bench::BenchEngine b(root.string(), root.string());
+  rt::Engine& engine = *b.engine;
   velsor::g.act = 1;
   velsor::g.language = "EN_us";
   velsor::g.mainMenuMode = 0;
