@@ -116,6 +116,7 @@ void SdlAudio::close() {
   for (auto& kv : chunks_)
     if (kv.second) Mix_FreeChunk(kv.second);
   chunks_.clear();
+  cachedBytes_ = 0;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -129,7 +130,27 @@ Mix_Chunk* SdlAudio::chunk(const SoundInfo& s) {
   std::string full = p.is_absolute() || root_.empty() ? s.file : root_ + "/" + s.file;
   Mix_Chunk* c = Mix_LoadWAV(full.c_str());
   chunks_[s.file] = c;
+  if (c) {
+    cachedBytes_ += c->alen;
+    trimCache(c);
+  }
   return c;
+}
+
+void SdlAudio::trimCache(const Mix_Chunk* keep) {
+  for (auto it = chunks_.begin(); it != chunks_.end() && cachedBytes_ > kCacheBytes;) {
+    Mix_Chunk* c = it->second;
+    // A paused channel counts as playing.
+    bool busy = !c || c == keep;
+    for (int ch = 0; ch < kChannels && !busy; ++ch) busy = Mix_Playing(ch) && Mix_GetChunk(ch) == c;
+    if (busy) {
+      ++it;
+      continue;
+    }
+    cachedBytes_ -= c->alen;
+    Mix_FreeChunk(c);
+    it = chunks_.erase(it);
+  }
 }
 
 int SdlAudio::channelOf(int voice) const {

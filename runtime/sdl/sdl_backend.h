@@ -45,11 +45,19 @@ class SdlAudio : public AudioOut {
  private:
   Mix_Chunk* chunk(const SoundInfo& s);
   int channelOf(int voice) const;
+  // Lets go of decoded sounds no channel is playing (never `keep`) until the
+  // cache is back under its budget.
+  void trimCache(const Mix_Chunk* keep);
+
+  // Decoded sounds stay for their next play, up to this many bytes (a tune
+  // of half a minute is about 5 MB at the device's rate).
+  static constexpr size_t kCacheBytes = size_t(64) << 20;
 
   bool open_ = false;
   std::string root_;
   // nullptr marks a file that could not be read (not tried again).
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  size_t cachedBytes_ = 0;
   int voiceOn_[kChannels] = {};  // the voice each channel last started, 0 for none
 };
 
