@@ -6,6 +6,7 @@
 #include "shell/rooms.h"
 #include "shell/startup.h"
 #include "shell/view.h"
+#include "standup/standup_entry.h"
 
 namespace velsor {
 
@@ -22,6 +23,10 @@ void registerGame(rt::Engine& e) {
       init_room();
       commonRoomSetup(name);
     };
+    if (name == "rm_standupBot") {
+      d.layout = rm_standupBot_layout;
+      d.setup = rm_standupBot_setup;
+    }
     e.registerRoom(std::move(d));
   }
   // At start and at every restart the whole shared state starts afresh (and

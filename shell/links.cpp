@@ -23,6 +23,7 @@
 #include "shell/newgame.h"
 #include "shell/seams.h"
 #include "shell/settings.h"
+#include "standup/standup_entry.h"
 
 namespace velsor::links {
 
@@ -118,8 +119,8 @@ void openSlotScreen(bool newGame) {
   velsor::newGame();
 }
 
-void createStandUpInit(double x, double y) { note("stand-up entry"); }
-void standUpEscape() { note("stand-up escape"); }
+void createStandUpInit(double x, double y) { createStandUpEntry(x, y); }
+void standUpEscape() { standupEscape(); }
 }  // namespace velsor::links
 
 namespace velsor {

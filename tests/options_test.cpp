@@ -143,22 +143,19 @@ TEST_F(Options, ApplyWithTheOtherLanguageRestartsInIt) {
   EXPECT_EQ(rt::spriteName(findObject("button_newGame")->sprite_index), "spr_newGame_PT");
 }
 
-inline constexpr char kStart[] = "button_standupStart";
-inline constexpr char kQuit[] = "button_standupQuit";
-inline constexpr char kScores[] = "button_standupScores";
-
 TEST(OptionsInTheStandUpShow, OfferNoLanguageAndGiveTheShowsMenuBack) {
   GameBoot game;
   ASSERT_TRUE(testsupport::toMainMenu(game));
   g.standUpOn = 1;
   rt::gotoRoom("rm_standupBot");
   game.step();
-  double cx = rt::view().x + rt::view().w / 2;
-  std::vector<rt::Ref<>> show = {
-      rt::instanceCreate<testsupport::Named<kStart>>(cx, 100),
-      rt::instanceCreate<testsupport::Named<kQuit>>(cx, 150),
-      rt::instanceCreate<testsupport::Named<kScores>>(cx, 200)};
-  auto* options = rt::instanceCreate<ButtonOptionsMenu>(cx, 350);
+  std::vector<rt::Ref<>> show;
+  for (const char* name : {"button_standupStart", "button_standupQuit", "button_standupScores"}) {
+    show.push_back(findObject(name));
+    ASSERT_TRUE(show.back()) << name;
+  }
+  rt::Instance* options = findObject("button_optionsMenu");
+  ASSERT_NE(options, nullptr);
   game.step(25);
   testsupport::tapOn(game, options);
   game.step(3);
