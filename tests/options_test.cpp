@@ -12,7 +12,6 @@
 #include "shell/startup.h"
 #include "support/game_boot.h"
 #include "support/lifecycle.h"
-#include "support/stand_ins.h"
 
 using namespace velsor;
 using testsupport::GameBoot;
