@@ -1,6 +1,8 @@
-// Frame cost of the detective's pointer handling: every frame of a hold
-// looks under the pointer for the kinds that take presses, through a room
-// full of characters and objects.
+// Frame cost of a room full of characters and objects while the detective's
+// pointer is held on the floor: every frame of a hold looks under the pointer
+// for the kinds that take presses, and every object's step asks whether the
+// lens is out. The sweep over 200, 1,000 and 5,000 instances shows the cost
+// growing in step with the count.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,7 +17,8 @@
 
 namespace {
 
-void BM_DetectiveHoldAmong200Instances(benchmark::State& state) {
+void BM_DetectiveHoldAmongInstances(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   auto user = std::filesystem::temp_directory_path() / "velsor-bench-user";
   std::filesystem::create_directories(user);
   rt::HeadlessBackend backend(1280, 720);
@@ -35,10 +38,11 @@ void BM_DetectiveHoldAmong200Instances(benchmark::State& state) {
   velsor::g.player = v;
   v->xMin = 40;
   v->xMax = 2000;
-  for (int i = 0; i < 100; ++i) {
-    auto* n = engine.create<velsor::Npc>(600 + 10.0 * i, 200);
+  for (int i = 0; i < count / 2; ++i) {
+    const double x = 600 + 1400.0 * i / (count / 2);
+    auto* n = engine.create<velsor::Npc>(x, 200);
     n->sprite_index = rt::sprite("spr_verrinIdle");
-    auto* o = engine.create<velsor::Interact>(600 + 10.0 * i, 100);
+    auto* o = engine.create<velsor::Interact>(x, 100);
     o->sprite_index = rt::sprite("spr_itemBox");
   }
   engine.pointerDownAt(300, 340);
@@ -47,7 +51,13 @@ void BM_DetectiveHoldAmong200Instances(benchmark::State& state) {
     engine.step();
   }
   state.SetItemsProcessed(state.iterations());
+  state.SetComplexityN(count);
 }
-BENCHMARK(BM_DetectiveHoldAmong200Instances)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetectiveHoldAmongInstances)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

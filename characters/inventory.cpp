@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "characters/actor_seams.h"
-#include "characters/by_name.h"
+#include "conversation/balloons.h"
 #include "conversation/interact.h"
+#include "conversation/uniconv.h"
 #include "shell/globals.h"
 
 namespace velsor {
@@ -157,10 +158,10 @@ void clearItems() {
   if (g.interviewMode == 1) {
     if (rt::Instance* over = g.overBalloon.get()) over->visible = false;
   } else {
-    named::destroyAll("baloon");
+    rt::instanceDestroyAll<Baloon>();
   }
-  named::destroyAll("arrow");
-  named::destroyAll("uniConv");
+  rt::instanceDestroyAll<Arrow>();
+  rt::instanceDestroyAll<UniConv>();
   rt::instanceDestroyAll<ItemNext>();
   rt::instanceDestroyAll<ItemPrevious>();
   g.itemsMenuMode = 0;
@@ -245,7 +246,7 @@ void ItemBox::onPress() {
   rt::Instance* bot = g.bot.get();
   if (!bot) return;
   const std::string text = e ? e->item_string : "";
-  if (rt::Instance* shown = named::first("baloon")) {
+  if (rt::Instance* shown = rt::instanceFirst<Baloon>()) {
     retextRobotBalloon(shown, bot->x, bot->y - 36, text, 6);
     shown->visible = true;
   } else if (rt::Instance* made = showRobotBalloon(bot->x, bot->y - 36, text)) {

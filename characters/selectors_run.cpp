@@ -162,7 +162,7 @@ void toze_startQuestConv() {
   if (Npc* t = character({"toze1", "toze"})) t->name = "toze";
   Pick p = pickTozeQuest(currentStoryContext(), g.questsInds.get("toze"));
   if (p.tvIsSpeaker)
-    if (rt::Instance* tv = scene::find("tv")) g.objClicked = tv;
+    if (rt::Instance* tv = rt::instanceNamed("tv")) g.objClicked = tv;
   quest("toze", p, 3);
 }
 

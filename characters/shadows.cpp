@@ -20,8 +20,7 @@ ShadowOffset shadowOffset(const char* shadowObject, const std::string& room) {
 }
 
 void CharacterShadow::onCreate() {
-  sprite_index = rt::sprite(std::string(objectName()) == "manuelShadow" ? "spr_manuel_shadow"
-                                                                         : "spr_shadow02");
+  sprite_index = rt::sprite(is<ManuelShadow>() ? "spr_manuel_shadow" : "spr_shadow02");
   image_speed = 0;
   image_xscale = image_yscale = 2;
 }

@@ -37,10 +37,10 @@ ConvLinks defaults() {
   l.animationCue = [](int line) { playCueAtOnce(line); };
   l.clearButtons = [] { clearButtons(); };
   l.clearClicked = [] {
-    for (rt::Instance* i : rt::Engine::get().allInstances()) {
-      if (CharacterFields* c = characterFields(i)) c->clicked = 0;
-      if (i->is<Interact>()) static_cast<Interact*>(i)->clicked = 0;
-    }
+    rt::forEachInstance<rt::Instance>([](rt::Instance& i) {
+      if (CharacterFields* c = characterFields(&i)) c->clicked = 0;
+      if (i.is<Interact>()) static_cast<Interact&>(i).clicked = 0;
+    });
   };
   l.taxiMenu = [] {};
   l.officeExitTaxi = [] {};
@@ -68,11 +68,11 @@ std::string keyOf(rt::Instance* i) {
 rt::Instance* findByKey(const std::string& key) {
   if (key.empty()) return nullptr;
   const bool toze = key == "toze" || key == "toze1";
-  for (rt::Instance* i : rt::Engine::get().allInstances()) {
-    const std::string k = keyOf(i);
-    if (k == key || (toze && (k == "toze" || k == "toze1"))) return i;
-  }
-  return nullptr;
+  // The key comes from a data file's text: whoever carries it.
+  return rt::findInstance<rt::Instance>([&](rt::Instance& i) {
+    const std::string* k = convLinks().nameOf(i);
+    return k && (*k == key || (toze && (*k == "toze" || *k == "toze1")));
+  });
 }
 
 }  // namespace velsor

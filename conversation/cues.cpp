@@ -9,6 +9,7 @@
 #include "exploration/bot.h"
 #include "exploration/verrin.h"
 #include "runtime/text.h"
+#include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
@@ -85,6 +86,7 @@ void Crowd::onAlarm(int n) {
     case 1:
       if (g.tutorial == 1 && rt::roomName() == "set00" && g.hasBot == 0)
         if (rt::Instance* p = g.player.get()) p->setAlarm(5, 1);
+      if (g.crowd == this) g.crowd.reset();  // none addressed until the next cue
       rt::instanceDestroy(this);
       break;
     default:
@@ -114,7 +116,7 @@ void crowd_applaud() {
   c->image_speed = 0.264;
   c->setAlarm(0, 110);
   g.crowd = c;
-  if (!scene::exists("img_moment")) play_applaud();
+  if (!rt::instanceExists<ImgMoment>()) play_applaud();
 }
 
 // --- Crowd cues ------------------------------------------------------------------------
@@ -231,7 +233,7 @@ void searchAnimationIndex(const std::string& name) {
     resumeAtOnce(false);
   } else if (name == "anim_garcia_phone_off") {
     g.nextLineAnim = 2;
-    if (rt::Instance* phone = scene::find("policePhone")) phone->image_index = 0;
+    if (rt::Instance* phone = rt::instanceNamed("policePhone")) phone->image_index = 0;
     if (rt::Instance* gc = findCharacter("garcia")) {
       if (CharacterPoses* p = posesOf(gc)) p->phoning = 0;
       if (gc->is<Npc>() && static_cast<Npc*>(gc)->anim_talk.valid())

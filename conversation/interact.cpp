@@ -22,6 +22,20 @@ bool selectable(const Interact& o) {
          g.conversationMode == 0 && g.itemsMenuMode == 0 && o.visible;
 }
 
+// Whether the lens is out. Every object's step asks; the answer is looked up
+// again only once an instance has been made or destroyed since, so a frame
+// asks it once.
+bool lensOut() {
+  static uint64_t askedAt = ~uint64_t{0};
+  static bool out = false;
+  const uint64_t now = rt::Engine::instancesVersion();
+  if (now != askedAt) {
+    askedAt = now;
+    out = rt::instanceNamedExists("lupa");  // the lens has no class of its own yet
+  }
+  return out;
+}
+
 }  // namespace
 
 void clearInteractableMarks() {
@@ -81,7 +95,7 @@ void Interact::onRelease() {
 void Interact::onGlobalRelease() { image_index = 0; }
 
 void Interact::onStep() {
-  if (scene::exists("lupa")) image_index = 0;
+  if (lensOut()) image_index = 0;
 }
 
 void Interact::onAlarm(int n) {

@@ -11,6 +11,7 @@
 #include "exploration/bot.h"
 #include "exploration/verrin.h"
 #include "shell/globals.h"
+#include "shell/main_obj.h"
 
 namespace velsor {
 
@@ -97,7 +98,7 @@ void show_look_message(rt::Instance* target) {
 }
 
 void show_bad_message(rt::Instance* target) {
-  scene::arm("main", 1, 10);
+  armMainTimer(kEnterLookMessage, 10);
   if (rt::Instance* p = g.player.get()) p->speed = 0;
   Bot* bot = theBot();
   const bool detectiveSays = !robotCanSpeak() || (bot && bot->stay == 1);
@@ -119,7 +120,7 @@ std::string noJokeLine() {
 }
 
 void show_joke() {
-  scene::arm("main", 1, 1);
+  armMainTimer(kEnterLookMessage, 1);
   const int count = std::min<int>(g.jokesMax, static_cast<int>(g.botJokes.size()));
   robotTalks();
   if (count <= 0) {
@@ -176,7 +177,7 @@ std::string getHelp() {
 }
 
 void show_help() {
-  scene::arm("main", 1, 10);
+  armMainTimer(kEnterLookMessage, 10);
   const std::string text = getHelp();
   Verrin* v = detective();
   if (v && v->shining == 1) v->endShine();

@@ -3,7 +3,6 @@
 #include "conversation/uniconv.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "characters/npc.h"
 #include "conversation/balloons.h"
@@ -11,6 +10,7 @@
 #include "conversation/question_menu.h"
 #include "runtime/text.h"
 #include "shell/globals.h"
+#include "shell/main_obj.h"
 #include "shell/sound.h"
 
 namespace velsor {
@@ -79,14 +79,7 @@ UniConv* makeController() {
   return u;
 }
 
-void armMain(int n, int frames) {
-  for (rt::Instance* i : rt::Engine::get().allInstances()) {
-    if (std::strcmp(i->objectName(), "main") == 0) {
-      i->setAlarm(n, frames);
-      return;
-    }
-  }
-}
+void armMain(int n, int frames) { armMainTimer(n, frames); }
 
 void abortConversation() {
   endConv();

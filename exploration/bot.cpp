@@ -151,7 +151,7 @@ void Bot::tap() {
     return;
   }
   if (g.act == 4 && rt::roomName() == "rm_gafWC") {
-    rt::Instance* door = scene::find("toiletDoor");
+    rt::Instance* door = rt::instanceNamed("toiletDoor");
     if (door && door->is<Interact>() && !toiletDoorOpen(door)) {
       auto* d = static_cast<Interact*>(door);
       g.playerAllowMove = 0;
@@ -230,7 +230,7 @@ void Bot::onAlarm(int n) {
     case 0:
       if (g.act == 3 && rt::roomName() == "rm_jail") g.convsInds.set("bot", 6);
       if (g.act == 4 && rt::roomName() == "rm_gafWC") {
-        rt::Instance* door = scene::find("toiletDoor");
+        rt::Instance* door = rt::instanceNamed("toiletDoor");
         if (!door || !toiletDoorOpen(door)) return;
         g.garciaReady = 1;
         g.hasBot = 1;
@@ -241,7 +241,7 @@ void Bot::onAlarm(int n) {
       // The story hooks after a conversation; the common step and the
       // robot joining in act 1.
       g.npcClicked.reset();
-      scene::arm("botBox", 1, 1);
+      if (rt::Instance* box = rt::instanceNamed("botBox")) box->setAlarm(1, 1);
       if (g.act == 1) g.hasBot = 1;
       botStoryHook();
       break;
@@ -274,7 +274,7 @@ void Bot::onAlarm(int n) {
       convAnimation = 1;
       openEventsDone_ = 0;
       if (g.hasBot == 0) {
-        if (rt::Instance* box = scene::find("botBox")) {
+        if (rt::Instance* box = rt::instanceNamed("botBox")) {
           box->visible = false;
           x = box->x;
           y = box->y;
@@ -295,7 +295,7 @@ void Bot::onAlarm(int n) {
 void Bot::onAnimationEnd() {
   if (convAnimation == 1) {
     convAnimation = 0;
-    if (rt::Instance* box = scene::find("botBox")) box->visible = false;
+    if (rt::Instance* box = rt::instanceNamed("botBox")) box->visible = false;
     setSprite(rt::sprite("spr_bot_idle"));
     resumeConversation();
     return;

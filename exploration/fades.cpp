@@ -11,7 +11,6 @@
 #include "runtime/core.h"
 #include "runtime/draw.h"
 #include "shell/achievements.h"
-#include "shell/find.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -35,7 +34,7 @@ class EntranceDoorOpener : public rt::Instance {
   void onCreate() override { persistent = true; }
   void onDraw() override {}
   void onRoomStart() override {
-    if (rt::Instance* d = findObject(door)) d->setAlarm(4, 2);
+    if (rt::Instance* d = rt::instanceNamed(door)) d->setAlarm(4, 2);
     rt::instanceDestroy(this);
   }
 };
@@ -197,17 +196,17 @@ void FadeOut::fadeOut_white() {
   if (roomFlashFirst == 0 && !in404) {
     if (firstFlash) firstFlash = 0;
     else if (secondFlash) secondFlash = 0;
-    destroyObjects("fade_out");
+    rt::instanceDestroyAll<FadeOut>();
     resumeConversation();
   } else if (roomFlashSecond == 0) {
     roomFlashFirst = 0;
     const double vx = detective() ? detective()->x : 0;
     rt::instanceCreate<Spectrum>(vx, rt::roomHeight() / 2.0);
-    if (rt::Instance* door = findObject("door_404_right")) {
+    if (rt::Instance* door = rt::instanceNamed("door_404_right")) {
       g.objClicked = door;
       door->visible = false;
     }
-    destroyObjects("fade_out");
+    rt::instanceDestroyAll<FadeOut>();
     startItemConv("door_404_right_3", 0, 1);
   } else {
     unlockAch("DF");
@@ -220,7 +219,7 @@ void FadeOut::fadeOut_white() {
       v->y = g.verrinHeight;
     }
     if (Bot* b = theBot()) b->x = 1627 - g.bot_distance;
-    destroyObjects("fade_out");
+    rt::instanceDestroyAll<FadeOut>();
     rt::gotoRoom("rm_level");
   }
 }

@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "characters/actor_seams.h"
-#include "characters/by_name.h"
 #include "characters/inventory.h"
 #include "characters/npc.h"
+#include "conversation/balloons.h"
+#include "conversation/cues.h"
 #include "conversation/interact.h"
+#include "conversation/question_menu.h"
+#include "conversation/rings.h"
+#include "exploration/bot.h"
+#include "shell/curtains.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -31,17 +36,18 @@ int walkKeysHeld() {
 
 // No character, robot or object stays marked as having its ring open.
 void clearAllMarks() {
-  for (rt::Instance* i : rt::Engine::get().allInstances()) {
-    if (CharacterFields* c = characterFields(i)) c->clicked = 0;
-    if (i->is<Interact>()) static_cast<Interact*>(i)->clicked = 0;
-  }
+  rt::forEachInstance<rt::Instance>([](rt::Instance& i) {
+    if (CharacterFields* c = characterFields(&i)) c->clicked = 0;
+    if (i.is<Interact>()) static_cast<Interact&>(i).clicked = 0;
+  });
 }
 void clearObjectMarks() {
   for (Interact* o : rt::instances<Interact>()) o->clicked = 0;
 }
 void clearPartnerMarks() {
-  for (rt::Instance* i : rt::Engine::get().allInstances())
-    if (CharacterFields* c = characterFields(i)) c->clicked = 0;
+  rt::forEachInstance<rt::Instance>([](rt::Instance& i) {
+    if (CharacterFields* c = characterFields(&i)) c->clicked = 0;
+  });
 }
 
 std::string targetKey(rt::Instance* i) {
@@ -63,8 +69,21 @@ double partnerDistance(rt::Instance* i) {
 }
 
 void removeBalloons() {
-  named::destroyAll("baloon");
-  named::destroyAll("arrow");
+  rt::instanceDestroyAll<Baloon>();
+  rt::instanceDestroyAll<Arrow>();
+}
+
+// Whether an instance of one of the classes lies under the point.
+template <class... Kinds>
+bool anyAt(double x, double y) {
+  return (... || (rt::instanceAtPoint<Kinds>(x, y) != nullptr));
+}
+// The same for objects known only by name so far.
+bool anyNamedAt(std::initializer_list<std::string_view> objNames, double x, double y) {
+  for (std::string_view n : objNames)
+    for (rt::Instance* i : rt::instancesNamed(n))
+      if (i->containsPoint(x, y)) return true;
+  return false;
 }
 
 }  // namespace
@@ -75,14 +94,13 @@ Verrin* detective() {
 }
 
 bool pressTakenAt(double x, double y) {
-  return named::anyAt({"interact", "buttons_interact", "bot", "npc", "button_question", "baloon",
-                       "itemSprite", "itemBox", "itemNext", "itemPrevious", "taxi", "agente1",
-                       "agente2", "agente3", "curtainLeft", "curtainRight", "crowd", "oil_room"},
-                      x, y);
+  return anyAt<Interact, ButtonsInteract, Bot, Npc, ButtonQuestion, Baloon, ItemBox, ItemNext, ItemPrevious,
+               CurtainLeft, CurtainRight, Crowd>(x, y) ||
+         anyNamedAt({"itemSprite", "taxi", "agente1", "agente2", "agente3", "oil_room"}, x, y);
 }
 
 bool pressOnItemBarAt(double x, double y) {
-  return named::anyAt({"itemSprite", "itemBox", "itemNext", "itemPrevious", "hask"}, x, y);
+  return anyAt<ItemBox, ItemNext, ItemPrevious, Hask>(x, y) || anyNamedAt({"itemSprite"}, x, y);
 }
 
 void setLensMaker(LensMaker maker) { gLensMaker = std::move(maker); }
@@ -129,7 +147,7 @@ void Verrin::onKeyHeld(rt::Key k) {
   if (g.pauseMode != 0 || g.mainMenuMode != 0 || g.interviewMode != 0 || g.itemsMenuMode != 0 ||
       g.elevatorMode != 0 || walkToTaxi != 0 || g.throughDoor != 0 || g.normalMode != 1)
     return;
-  if (named::exists("buttons_interact")) {
+  if (rt::instanceExists<ButtonsInteract>()) {
     g.objClicked.reset();
     g.npcClicked.reset();
     clearAllMarks();
@@ -218,7 +236,7 @@ void Verrin::hold() {
   // Frames over something that takes presses are not counted, but they do
   // not end the hold either.
   if (pressTakenAt(mx, my)) return;
-  if (g.throughDoor != 0 || named::exists("lupa") || isStreetForLens(rt::roomName())) return;
+  if (g.throughDoor != 0 || rt::instanceNamedExists("lupa") || isStreetForLens(rt::roomName())) return;
   if (lupaTimer >= kLensHoldFrames) {
     lupaTimer = 0;
     if (gLensMaker) gLensMaker(mx, my);

@@ -1,8 +1,7 @@
 #include "interview/interview_title.h"
 
-#include <cstring>
-
 #include "shell/globals.h"
+#include "shell/main_obj.h"
 #include "shell/sound.h"
 
 namespace velsor {
@@ -12,10 +11,7 @@ namespace {
 constexpr int kHeldFrame = 6;
 constexpr int kHoldFrames = 60;
 
-void restoreExploring() {
-  for (rt::Instance* i : rt::Engine::get().allInstances())
-    if (std::strcmp(i->objectName(), "main") == 0) i->setAlarm(0, 1);
-}
+void restoreExploring() { armMainTimer(kRestoreExploration, 1); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@ namespace rt {
 
 namespace {
 Engine* gCurrent = nullptr;
+uint64_t gInstancesVersion = 0;
 constexpr double kPi = 3.14159265358979323846;
 
 uint64_t splitmix(uint64_t& x) {
@@ -22,6 +23,33 @@ uint64_t splitmix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 uint64_t rotl64(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// Every object type that has had an instance, by slot and by name. Several
+// types may carry one name (a stand-in of the tests and the real object).
+struct TypeRegistry {
+  std::vector<const ObjectType*> bySlot;
+  std::unordered_map<std::string_view, std::vector<int>> byName;
+};
+TypeRegistry& types() {
+  static TypeRegistry r;
+  return r;
+}
+int slotOf(const ObjectType& t) {
+  if (t.slot < 0) {
+    TypeRegistry& r = types();
+    t.slot = static_cast<int>(r.bySlot.size());
+    r.bySlot.push_back(&t);
+    r.byName[t.name].push_back(t.slot);
+  }
+  return t.slot;
+}
+// The slots of the types named so; nullptr when no such type has had an
+// instance yet (so none exists).
+const std::vector<int>* slotsNamed(std::string_view name) {
+  const TypeRegistry& r = types();
+  auto it = r.byName.find(name);
+  return it == r.byName.end() ? nullptr : &it->second;
+}
 }  // namespace
 
 Engine& Engine::get() {
@@ -37,16 +65,21 @@ Instance* lookupInstance(InstanceId id) {
   return gCurrent ? gCurrent->lookup(id) : nullptr;
 }
 
+uint64_t Engine::instancesVersion() { return gInstancesVersion; }
+
 Engine::Engine(Config cfg) : cfg_(std::move(cfg)) {
   gCurrent = this;
+  ++gInstancesVersion;
   seed(cfg_.seed ? cfg_.seed
                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 Engine::~Engine() {
+  ++gInstancesVersion;
   for (auto& kv : instances_) kv.second->alive_ = false;
-  instances_.clear();
+  byType_.clear();
   ordered_.clear();
+  instances_.clear();
   dead_.clear();
   if (started_ && cfg_.backend) cfg_.backend->shutdown();
   if (gCurrent == this) gCurrent = nullptr;
@@ -87,6 +120,12 @@ void Engine::adopt(std::unique_ptr<Instance> inst, double x, double y) {
   raw->y = raw->ystart = raw->yprevious = y;
   instances_[raw->id_] = std::move(inst);
   ordered_.push_back(raw);
+  for (const ObjectType* t = &raw->type(); t; t = t->parent) {
+    const size_t s = static_cast<size_t>(slotOf(*t));
+    if (s >= byType_.size()) byType_.resize(s + 1);
+    byType_[s].push_back(raw);
+  }
+  ++gInstancesVersion;
   raw->onCreate();
 }
 
@@ -96,6 +135,7 @@ void Engine::destroy(Instance* inst) {
   if (it == instances_.end()) return;
   inst->onDestroy();
   inst->alive_ = false;
+  ++gInstancesVersion;
   // Keep the object until the end of the frame: callers may still be inside
   // one of its events.
   dead_.push_back(std::move(it->second));
@@ -117,12 +157,53 @@ std::vector<Instance*> Engine::allInstances() const {
   return out;
 }
 
+std::vector<Instance*> Engine::allNamed(std::string_view objName) const {
+  std::vector<Instance*> out;
+  const std::vector<int>* slots = slotsNamed(objName);
+  if (!slots) return out;
+  for (int s : *slots)
+    if (static_cast<size_t>(s) < byType_.size())
+      for (Instance* i : byType_[s])
+        if (i->alive_) out.push_back(i);
+  if (slots->size() > 1) {
+    // Types of one name from different families: back into creation order.
+    std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->order_ < b->order_; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+  }
+  return out;
+}
+
+Instance* Engine::firstNamed(std::string_view objName) const {
+  const std::vector<int>* slots = slotsNamed(objName);
+  if (!slots) return nullptr;
+  Instance* best = nullptr;
+  for (int s : *slots) {
+    if (static_cast<size_t>(s) >= byType_.size()) continue;
+    for (Instance* i : byType_[s])
+      if (i->alive_) {
+        if (!best || i->order_ < best->order_) best = i;
+        break;
+      }
+  }
+  return best;
+}
+
 size_t Engine::instanceCount() const { return instances_.size(); }
 
 void Engine::freeDead() {
   if (dead_.empty()) return;
   ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](Instance* i) { return !i->alive_; }),
                  ordered_.end());
+  // Only the lists of the types that lost an instance are swept.
+  std::vector<int> touched;
+  for (const auto& d : dead_)
+    for (const ObjectType* t = &d->type(); t; t = t->parent)
+      if (std::find(touched.begin(), touched.end(), t->slot) == touched.end()) touched.push_back(t->slot);
+  for (int s : touched) {
+    if (s < 0 || static_cast<size_t>(s) >= byType_.size()) continue;
+    auto& list = byType_[s];
+    list.erase(std::remove_if(list.begin(), list.end(), [](Instance* i) { return !i->alive_; }), list.end());
+  }
   dead_.clear();
 }
 
@@ -148,6 +229,7 @@ void Engine::leaveRoom() {
     dead_.push_back(std::move(it->second));
     instances_.erase(it);
   }
+  ++gInstancesVersion;
   freeDead();
 }
 
@@ -177,6 +259,7 @@ void Engine::applyPending() {
       dead_.push_back(std::move(kv.second));
     }
     instances_.clear();
+    ++gInstancesVersion;
     freeDead();
     if (audio_) audio_->stopAll();
     if (gameStartHook_) gameStartHook_();
@@ -572,6 +655,19 @@ bool boxMeetsCircle(const Instance& i, double cx, double cy, double r) {
 // --- Free functions ------------------------------------------------------------------------
 
 void instanceDestroy(Instance* inst) { Engine::get().destroy(inst); }
+std::vector<Instance*> instancesNamed(std::string_view objName) { return Engine::get().allNamed(objName); }
+Instance* instanceNamed(std::string_view objName) { return Engine::get().firstNamed(objName); }
+bool instanceNamedExists(std::string_view objName) { return Engine::get().firstNamed(objName) != nullptr; }
+void instanceDestroyNamed(std::string_view objName) {
+  for (Instance* i : Engine::get().allNamed(objName)) Engine::get().destroy(i);
+}
+bool isNamed(const Instance& i, std::string_view objName) {
+  const std::vector<int>* slots = slotsNamed(objName);
+  if (!slots) return false;
+  for (const ObjectType* t = &i.type(); t; t = t->parent)
+    if (std::find(slots->begin(), slots->end(), t->slot) != slots->end()) return true;
+  return false;
+}
 void gotoRoom(const std::string& name) { Engine::get().gotoRoom(name); }
 void restartRoom() { Engine::get().restartRoom(); }
 const std::string& roomName() { return Engine::get().roomName(); }

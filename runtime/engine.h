@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -120,20 +121,68 @@ class Engine {
   Instance* lookup(InstanceId id) const;
   // Live instances in creation order (a fresh snapshot).
   std::vector<Instance*> allInstances() const;
+  // Live instances of T or of its children, in creation order. The engine
+  // keeps one list per type, so a query walks only that type's instances.
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> out;
-    for (Instance* i : ordered_)
-      if (i->alive() && i->is<T>()) out.push_back(static_cast<T*>(i));
+    if (const std::vector<Instance*>* m = members(T::staticType())) {
+      out.reserve(m->size());
+      for (Instance* i : *m)
+        if (i->alive()) out.push_back(static_cast<T*>(i));
+    }
     return out;
   }
   template <class T>
   T* first() const {
-    for (Instance* i : ordered_)
-      if (i->alive() && i->is<T>()) return static_cast<T*>(i);
+    if (const std::vector<Instance*>* m = members(T::staticType()))
+      for (Instance* i : *m)
+        if (i->alive()) return static_cast<T*>(i);
     return nullptr;
   }
+  template <class T>
+  size_t count() const {
+    size_t n = 0;
+    if (const std::vector<Instance*>* m = members(T::staticType()))
+      for (Instance* i : *m) n += i->alive() ? 1 : 0;
+    return n;
+  }
+  // Runs fn on every live instance of T, in creation order, without copying
+  // a list: instances made meanwhile are left out, destroyed ones skipped.
+  // fn may make and destroy instances but must not run frames.
+  template <class T, class F>
+  void forEach(F&& fn) const {
+    find<T>([&fn](T& i) {
+      fn(i);
+      return false;
+    });
+  }
+  // The first live instance of T, in creation order, for which pred holds,
+  // walked as forEach walks.
+  template <class T, class P>
+  T* find(P&& pred) const {
+    const int s = T::staticType().slot;
+    if (s < 0) return nullptr;
+    const size_t slot = static_cast<size_t>(s);
+    // Indices, not iterators: the lists may grow while pred runs.
+    const size_t n = slot < byType_.size() ? byType_[slot].size() : 0;
+    for (size_t k = 0; k < n && slot < byType_.size() && k < byType_[slot].size(); ++k) {
+      Instance* i = byType_[slot][k];
+      if (i->alive() && pred(*static_cast<T*>(i))) return static_cast<T*>(i);
+    }
+    return nullptr;
+  }
+  // By object name, for names that come in as text (data files, save files,
+  // cue names): the name stands for the types that carry it, and the query
+  // walks their lists as above. A name matches an instance of that object or
+  // of any of its children.
+  std::vector<Instance*> allNamed(std::string_view objName) const;
+  Instance* firstNamed(std::string_view objName) const;
   size_t instanceCount() const;
+  // A number that changes whenever an instance is made or destroyed, in any
+  // engine of the process: an answer worked out from the instances holds for
+  // as long as the number keeps its value.
+  static uint64_t instancesVersion();
 
   // --- Rooms and view ---------------------------------------------------------
   void gotoRoom(const std::string& name);  // takes effect at the end of the frame
@@ -257,6 +306,12 @@ class Engine {
 
   std::unordered_map<InstanceId, std::unique_ptr<Instance>> instances_;
   std::vector<Instance*> ordered_;  // creation order
+  // By type slot: the instances of that type or of its children, in creation
+  // order (destroyed ones leave at the end of the frame, with ordered_).
+  std::vector<std::vector<Instance*>> byType_;
+  const std::vector<Instance*>* members(const ObjectType& t) const {
+    return t.slot >= 0 && static_cast<size_t>(t.slot) < byType_.size() ? &byType_[t.slot] : nullptr;
+  }
   std::vector<std::unique_ptr<Instance>> dead_;
   InstanceId nextId_ = 100000;
   uint64_t nextOrder_ = 0;
@@ -321,14 +376,30 @@ bool instanceExists() {
 }
 template <class T>
 size_t instanceNumber() {
-  return Engine::get().all<T>().size();
+  return Engine::get().count<T>();
 }
+// Every live instance of T, in creation order, without a copy of the list
+// (see Engine::forEach).
+template <class T, class F>
+void forEachInstance(F&& fn) {
+  Engine::get().forEach<T>(std::forward<F>(fn));
+}
+// The first live instance of T, in creation order, for which pred holds.
+template <class T, class P>
+T* findInstance(P&& pred) {
+  return Engine::get().find<T>(std::forward<P>(pred));
+}
+// By object name, where the name comes in as text (see Engine::allNamed).
+std::vector<Instance*> instancesNamed(std::string_view objName);
+Instance* instanceNamed(std::string_view objName);
+bool instanceNamedExists(std::string_view objName);
+void instanceDestroyNamed(std::string_view objName);
+// Whether an instance is of the named object or of one of its children.
+bool isNamed(const Instance& i, std::string_view objName);
 // The first instance of T whose box holds the point; nullptr when none.
 template <class T>
 T* instanceAtPoint(double px, double py) {
-  for (T* i : Engine::get().all<T>())
-    if (i->containsPoint(px, py)) return i;
-  return nullptr;
+  return findInstance<T>([=](T& i) { return i.containsPoint(px, py); });
 }
 // Whether the pointer lies over an instance of T.
 template <class T>
@@ -339,9 +410,7 @@ bool pointerOver() {
 bool boxMeetsCircle(const Instance& i, double cx, double cy, double r);
 template <class T>
 T* collisionCircle(double cx, double cy, double r) {
-  for (T* i : Engine::get().all<T>())
-    if (boxMeetsCircle(*i, cx, cy, r)) return i;
-  return nullptr;
+  return findInstance<T>([=](T& i) { return boxMeetsCircle(i, cx, cy, r); });
 }
 
 void gotoRoom(const std::string& name);

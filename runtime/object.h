@@ -25,6 +25,9 @@ using InstanceId = uint64_t;  // never reused within a run; 0 means none
 struct ObjectType {
   const char* name;
   const ObjectType* parent;
+  // The type's number in the engine's lists of instances by type, given the
+  // first time an instance of it (or of a child) is made; -1 until then.
+  mutable int slot = -1;
   // True when this type is `t` or descends from it.
   bool isA(const ObjectType& t) const {
     for (const ObjectType* p = this; p; p = p->parent)

@@ -10,6 +10,9 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
+  # The asset tool: SVG drawings rendered with librsvg on cairo, text from the
+  # DejaVu files through FreeType, PNGs written with libpng.
+  librsvg2-dev libcairo2-dev libfreetype-dev libpng-dev
 )
 if [[ "${1:-}" != "play" ]]; then
   # The smoke test: a virtual X screen, xwd for the screenshot and

@@ -11,13 +11,13 @@ echo "== Build (build/)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELSOR_SDL=ON -DVELSOR_TESTS=ON -DVELSOR_BENCH=ON
 cmake --build build -j"$jobs"
 echo "== Tests (build/)"
-(cd build && ctest --output-on-failure -j"$jobs")
+(cd build && ctest --output-on-failure --no-tests=error -j"$jobs")
 
 echo "== Build with sanitizers (build-asan/)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELSOR_SANITIZE=ON -DVELSOR_SDL=ON -DVELSOR_TESTS=ON -DVELSOR_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 echo "== Tests (build-asan/)"
-(cd build-asan && ctest --output-on-failure -j"$jobs")
+(cd build-asan && ctest --output-on-failure --no-tests=error -j"$jobs")
 
 echo "== Smoke test of the game"
 bash scripts/smoke.sh build/game/velsor build/smoke.png

@@ -49,7 +49,8 @@ void closeAct() {
   // curtains that stand already, and no pause is left open in the next act.
   if (g.pauseMode == 1) {
     destroyNamed({"button_saveGame", "button_loadGame", "button_quitMenu", "button_returnGame",
-                  "button_back", "slot", "saveDate", "button_optionsMenu"});
+                  "button_optionsMenu"});
+    links::removeSlotScreen();
     closeOptionsScreen();
     g.pauseMode = 0;
     g.curtainPauseMode = 0;
@@ -119,12 +120,12 @@ void openAct() {
       g.hasBot = 0;
       // The room was set up while the robot was still along: without him the
       // corner pause button belongs in this room already.
-      if (!objectExists("button_verrinEsc")) createCornerPauseButton();
+      if (!rt::instanceExists<ButtonVerrinEsc>()) createCornerPauseButton();
       if (p) p->setSprite(rt::sprite("spr_verrinIdle"));
       links::saveGame();
       break;
     case 4:
-      if (rt::Instance* phone = findObject("policePhone")) phone->image_index = 2;
+      if (rt::Instance* phone = rt::instanceNamed("policePhone")) phone->image_index = 2;
       g.garciaSpoken = g.garciaReady = g.loveReady = 0;
       links::clearRobotStoryFields();
       if (p) p->setSprite(rt::sprite("spr_verrinIdle"));

@@ -190,13 +190,13 @@ void riseFrom(rt::Instance& i) {
 
 void removeRoll(bool textToo) {
   destroyNamed({"credits_MUS", "engineLogo", "studioLogo", "universityLogo", "zibbetLogo"});
-  if (textToo) destroyObjects("credits");
+  if (textToo) rt::instanceDestroyAll<Credits>();
 }
 
 // In the game the roll ends by opening the stage curtains on the bedroom.
 void openOnBedroom() {
   for (Curtain* c : rt::instances<Curtain>()) {
-    c->x = viewCentreX() + (isObject(*c, "curtainLeft") ? 156 : -156);
+    c->x = viewCentreX() + (c->is<CurtainLeft>() ? 156 : -156);
     c->setAlarm(0, 1);
   }
   rt::gotoRoom("set00");
@@ -224,7 +224,7 @@ void Credits::onAlarm(int n) {
 
 void Credits::skip() {
   if (g.mainMenuMode == 1) {
-    if (rt::Instance* b = findObject("button_credits")) b->setAlarm(0, 5);
+    if (ButtonCredits* b = rt::instanceFirst<ButtonCredits>()) b->setAlarm(0, 5);
     removeRoll(true);
     return;
   }

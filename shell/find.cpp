@@ -1,32 +1,21 @@
 #include "shell/find.h"
 
+#include "conversation/balloons.h"
+#include "exploration/fades.h"
+#include "interview/interview_title.h"
 #include "runtime/engine.h"
+#include "shell/credits.h"
+#include "shell/options.h"
 
 namespace velsor {
 
-bool isObject(const rt::Instance& i, std::string_view name) {
-  for (const rt::ObjectType* t = &i.type(); t; t = t->parent)
-    if (name == t->name) return true;
-  return false;
-}
-
-rt::Instance* findObject(std::string_view name) {
-  for (rt::Instance* i : rt::Engine::get().allInstances())
-    if (isObject(*i, name)) return i;
-  return nullptr;
-}
-
-std::vector<rt::Instance*> findObjects(std::string_view name) {
-  std::vector<rt::Instance*> out;
-  for (rt::Instance* i : rt::Engine::get().allInstances())
-    if (isObject(*i, name)) out.push_back(i);
-  return out;
-}
-
-bool objectExists(std::string_view name) { return findObject(name) != nullptr; }
-
-void destroyObjects(std::string_view name) {
-  for (rt::Instance* i : findObjects(name)) rt::instanceDestroy(i);
-}
+bool fadeRunning() { return rt::instanceExists<FadeOut>(); }
+bool interviewTitleShowing() { return rt::instanceExists<InterviewTitle>(); }
+bool creditsShowing() { return rt::instanceExists<Credits>(); }
+// The taxi ride's picture and the tram have no class of their own yet.
+bool taxiPictureShowing() { return rt::instanceNamedExists("taxi_img"); }
+bool optionsScreenOpen() { return rt::instanceExists<VolumeBox>(); }
+bool balloonOnScreen() { return rt::instanceExists<Baloon>(); }
+bool tramInStreet() { return rt::instanceNamedExists("tram"); }
 
 }  // namespace velsor

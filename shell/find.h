@@ -1,37 +1,23 @@
-// Looking instances up by object name, for objects the shell must see but
-// whose classes live in other parts of the game (the fade, the interview
-// banner, the credit roll, the taxi picture, the options screen's volume
-// boxes, the office phone...). A name matches an instance of that object or
-// of any of its children.
+// What is on screen, for the guards of the shell's keys and timers. (Finding
+// instances is the runtime's: rt::instances<T>(), rt::instanceFirst<T>(), and
+// by name only where a name comes in as text.)
 #pragma once
-
-#include <string_view>
-#include <vector>
-
-#include "runtime/object.h"
 
 namespace velsor {
 
-bool isObject(const rt::Instance& i, std::string_view name);
-rt::Instance* findObject(std::string_view name);
-std::vector<rt::Instance*> findObjects(std::string_view name);
-bool objectExists(std::string_view name);
-void destroyObjects(std::string_view name);
-
-// --- What is on screen -------------------------------------------------------
 // A room-change fade or a white flash (`fade_out`) is running.
-inline bool fadeRunning() { return objectExists("fade_out"); }
+bool fadeRunning();
 // The interview banner (`interview_title`) is showing.
-inline bool interviewTitleShowing() { return objectExists("interview_title"); }
+bool interviewTitleShowing();
 // The credit roll (`credits`) is showing.
-inline bool creditsShowing() { return objectExists("credits"); }
+bool creditsShowing();
 // A taxi ride's picture (`taxi_img`) is showing.
-inline bool taxiPictureShowing() { return objectExists("taxi_img"); }
+bool taxiPictureShowing();
 // The options screen is open: its volume boxes (`volumeBox`) exist.
-inline bool optionsScreenOpen() { return objectExists("volumeBox"); }
+bool optionsScreenOpen();
 // A speech balloon (`baloon`) is on screen.
-inline bool balloonOnScreen() { return objectExists("baloon"); }
+bool balloonOnScreen();
 // A tram (`tram`) is in the street.
-inline bool tramInStreet() { return objectExists("tram"); }
+bool tramInStreet();
 
 }  // namespace velsor

@@ -16,6 +16,7 @@
 #include "exploration/verrin.h"
 #include "saving/level.h"
 #include "saving/save_file.h"
+#include "saving/slot_screen.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
 #include "shell/main_obj.h"
@@ -75,17 +76,14 @@ void crowdApplaud() { crowd_applaud(); }
 void inventoryRemove(const std::string& key) { inventory_remove(key); }
 
 void walkToGarcia() {
-  for (rt::Instance* i : findObjects("npc")) {
-    CharacterFields* f = characterFields(i);
-    if (!f || f->name != "garcia") continue;
-    f->toInterview = 0;
-    g.npcClicked = i;
-    return;
+  if (Npc* garcia = rt::findInstance<Npc>([](Npc& n) { return n.name == "garcia"; })) {
+    garcia->toInterview = 0;
+    g.npcClicked = garcia;
   }
 }
 void mariaEntersBedroom() {
   note("maria enters");
-  if (rt::Instance* door = findObject("roomDoor")) door->setAlarm(4, 1);
+  if (rt::Instance* door = rt::instanceNamed("roomDoor")) door->setAlarm(4, 1);
 }
 
 void interviewPressesBackIn(int frames) {
@@ -94,30 +92,8 @@ void interviewPressesBackIn(int frames) {
 
 bool saveGame() { return ::velsor::saveGame(); }
 
-void openSlotScreen(bool newGame) {
-  g.isNewGame = newGame ? 1 : 0;
-  if (!newGame) {
-    // Loading arrives with the saving code; the menu comes straight back.
-    if (g.pauseMode == 1) {
-      armMainTimer(kShowPauseButtons, 1);
-    } else {
-      showMainMenuButtons();
-    }
-    return;
-  }
-  // The overwrite question answered "no": back to the menu.
-  if (objectExists("button_makeSure_no")) {
-    showMainMenuButtons();
-    return;
-  }
-  g.saveSlot = "savefile1";
-  if (rt::fileExists(rt::userPath(g.saveSlot))) {
-    makeSure();
-    return;
-  }
-  removeMainMenuButtons();
-  velsor::newGame();
-}
+void openSlotScreen(bool newGame, bool again) { ::velsor::openSlotScreen(newGame, again); }
+void removeSlotScreen() { ::velsor::removeSlotScreen(); }
 
 void createStandUpInit(double x, double y) { createStandUpEntry(x, y); }
 void standUpEscape() { standupEscape(); }

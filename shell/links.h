@@ -50,8 +50,11 @@ void interviewPressesBackIn(int frames);
 
 // --- Saving ----------------------------------------------------------------------------
 bool saveGame();
-// The slot screen, for a new game or for loading.
-void openSlotScreen(bool newGame);
+// The slot screen, for a new game or for loading; `again` after the
+// overwrite question's No.
+void openSlotScreen(bool newGame, bool again = false);
+// Removes the slot screen's slots, labels and Back button.
+void removeSlotScreen();
 
 // --- Stand-up show -------------------------------------------------------------------
 void createStandUpInit(double x, double y);

@@ -3,12 +3,12 @@
 namespace velsor {
 
 void destroyNamed(std::initializer_list<const char*> objNames) {
-  for (const char* n : objNames) destroyObjects(n);
+  for (const char* n : objNames) rt::instanceDestroyNamed(n);
 }
 
 void setShownNamed(std::initializer_list<const char*> objNames, bool shown) {
   for (const char* n : objNames)
-    for (rt::Instance* i : findObjects(n)) i->visible = shown;
+    for (rt::Instance* i : rt::instancesNamed(n)) i->visible = shown;
 }
 
 double viewLeft() { return rt::view().x; }

@@ -1,11 +1,10 @@
-// Small helpers of the menus and screens over find.h: removing, showing and
-// hiding several objects by name, and the view's edges.
+// Small helpers of the menus and screens: removing, showing and hiding
+// several objects by name (the lists of the menus), and the view's edges.
 #pragma once
 
 #include <initializer_list>
 
 #include "runtime/engine.h"
-#include "shell/find.h"
 
 namespace velsor {
 

@@ -184,7 +184,7 @@ void showTitleScreen() {
 }
 
 void restartOfficePhoneRing() {
-  if (rt::Instance* phone = findObject("phone")) {
+  if (rt::Instance* phone = rt::instanceNamed("phone")) {
     phone->setSprite(rt::sprite("spr_phone_ring"));
     phone->image_speed = 0.264;
   }

@@ -1,5 +1,6 @@
 #include "shell/menu_buttons.h"
 
+#include "conversation/balloons.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "runtime/system.h"
@@ -107,7 +108,7 @@ ButtonStandUp::ButtonStandUp() {
   clickAtPress = false;
 }
 bool ButtonStandUp::locked() const { return g.standUp != "on"; }
-bool ButtonStandUp::pressGuard() const { return !locked() && !objectExists("standUpInit"); }
+bool ButtonStandUp::pressGuard() const { return !locked() && !rt::instanceNamedExists("standUpInit"); }
 void ButtonStandUp::setFrame() {
   // The lock follows the setting, whoever put the menu up.
   if (locked()) {
@@ -129,7 +130,7 @@ ButtonOptionsMenu::ButtonOptionsMenu() {
 }
 void ButtonOptionsMenu::onCreate() {
   MenuButton::onCreate();
-  if (objectExists("button_loadGame")) {
+  if (rt::instanceExists<ButtonLoadGame>()) {
     counter = 20;
   } else {
     counter = 0;
@@ -183,9 +184,9 @@ ButtonQuitGame::ButtonQuitGame() {
   clickAtPress = false;
   highlight = Highlight::OverOnly;
 }
-bool ButtonQuitGame::pressGuard() const { return !objectExists("standUpInit"); }
+bool ButtonQuitGame::pressGuard() const { return !rt::instanceNamedExists("standUpInit"); }
 void ButtonQuitGame::action() {
-  destroyObjects("baloon");
+  rt::instanceDestroyAll<Baloon>();
   if (visible) rt::endGame();
 }
 

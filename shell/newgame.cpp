@@ -101,9 +101,25 @@ void clean_objects() {
 }
 
 void makeSure() {
-  rt::instanceCreate<ButtonMakeSureNo>(viewRight() - 100, 312);
-  rt::instanceCreate<ButtonMakeSureYes>(viewLeft() + 100, 312);
-  rt::instanceCreate<MakeSurePrompt>(viewCentreX(), 128);
+  rt::instanceCreate<ButtonMakeSureNo>(0, 0);
+  rt::instanceCreate<ButtonMakeSureYes>(0, 0);
+  rt::instanceCreate<MakeSurePrompt>(0, 0);
+  placeMakeSure();
+}
+
+void placeMakeSure() {
+  for (MakeSurePrompt* p : rt::instances<MakeSurePrompt>()) {
+    p->x = viewCentreX();
+    p->y = 128;
+  }
+  for (ButtonMakeSureYes* b : rt::instances<ButtonMakeSureYes>()) {
+    b->x = viewLeft() + 100;
+    b->y = 312;
+  }
+  for (ButtonMakeSureNo* b : rt::instances<ButtonMakeSureNo>()) {
+    b->x = viewRight() - 100;
+    b->y = 312;
+  }
 }
 
 void MakeSurePrompt::onCreate() {
@@ -120,8 +136,9 @@ ButtonMakeSureYes::ButtonMakeSureYes() {
 }
 void ButtonMakeSureYes::action() {
   newGame();
-  destroyNamed({"slot", "saveDate", "button_newGame", "button_loadGame", "button_quitGame",
-                "makeSurePrompt", "button_makeSure_no"});
+  destroyNamed({"button_newGame", "button_loadGame", "button_quitGame"});
+  rt::instanceDestroyAll<MakeSurePrompt>();
+  rt::instanceDestroyAll<ButtonMakeSureNo>();
   rt::instanceDestroy(this);
 }
 
@@ -131,8 +148,9 @@ ButtonMakeSureNo::ButtonMakeSureNo() {
   alpha = 1;
 }
 void ButtonMakeSureNo::action() {
-  destroyNamed({"makeSurePrompt", "button_makeSure_yes"});
-  links::openSlotScreen(true);
+  rt::instanceDestroyAll<MakeSurePrompt>();
+  rt::instanceDestroyAll<ButtonMakeSureYes>();
+  links::openSlotScreen(true, true);
   rt::instanceDestroy(this);
 }
 

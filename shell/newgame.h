@@ -14,6 +14,9 @@ void newGame();
 void clean_objects();
 // Asks whether a used save slot may be overwritten.
 void makeSure();
+// Puts an open overwrite question where the current view wants it: the
+// question at the centre, Yes near the left edge, No near the right.
+void placeMakeSure();
 
 class MakeSurePrompt : public rt::Instance {
   RT_OBJECT(MakeSurePrompt, rt::Instance, "makeSurePrompt")

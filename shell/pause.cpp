@@ -3,8 +3,10 @@
 #include "runtime/draw.h"
 #include "shell/actors.h"
 #include "shell/corner_button.h"
+#include "shell/credits.h"
 #include "shell/curtains.h"
 #include "shell/depths.h"
+#include "shell/find.h"
 #include "shell/globals.h"
 #include "shell/links.h"
 #include "shell/lookup.h"
@@ -13,6 +15,7 @@
 #include "shell/newgame.h"
 #include "shell/options.h"
 #include "shell/sound.h"
+#include "shell/titles.h"
 
 namespace velsor {
 
@@ -50,14 +53,14 @@ void stopDetectiveForCornerPause() {
 }
 
 void pauseMenu() {
-  if (objectExists("credits")) {
+  if (rt::instanceExists<Credits>()) {
     destroyNamed({"credits", "credits_MUS", "engineLogo", "studioLogo", "universityLogo",
                   "zibbetLogo"});
     returnMenu();
     return;
   }
   // One pause at a time, and never a second pair of curtains over the first.
-  if (g.pauseMode == 1 || objectExists("curtain")) return;
+  if (g.pauseMode == 1 || rt::instanceExists<Curtain>()) return;
   g.pauseMode = 1;
   g.curtainPauseMode = 1;
   createClosingCurtains(kPauseCurtainSpeed);
@@ -73,7 +76,7 @@ void showPauseButtons() {
     s->visible = true;
   } else {
     s = rt::instanceCreate<ButtonSaveGame>(cx, 144);
-    if (g.interviewMode == 1 || objectExists("credits") || objectExists("room_title") ||
+    if (g.interviewMode == 1 || rt::instanceExists<Credits>() || rt::instanceExists<RoomTitle>() ||
         rt::roomName() == "rm_404" || g.cantSave == 1)
       s->image_index = 3;
   }
@@ -87,7 +90,8 @@ void showPauseButtons() {
 
 void returnGame() {
   destroyNamed({"button_saveGame", "button_loadGame", "button_quitMenu", "button_returnGame",
-                "button_back", "slot", "saveDate", "button_optionsMenu"});
+                "button_optionsMenu"});
+  links::removeSlotScreen();
   closeOptionsScreen();
   openCurtainsIn(1);
   links::interviewPressesBackIn(10);

@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/main_obj.h"
 #include "shell/menu.h"
+#include "shell/menu_buttons.h"
 #include "shell/view.h"
 
 namespace velsor {
@@ -151,7 +152,7 @@ void Title::onAlarm(int n) {
   if (n != 0) return;
   showMainMenu();
   // From the title the stand-up entry is always shown unlocked.
-  if (rt::Instance* b = findObject("button_standUp")) b->image_index = 0;
+  if (ButtonStandUp* b = rt::instanceFirst<ButtonStandUp>()) b->image_index = 0;
   rt::instanceDestroyAll<ButtonStartMenu>();
   rt::instanceDestroyAll<TitleFront>();
   rt::instanceDestroy(this);

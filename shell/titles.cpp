@@ -164,7 +164,7 @@ void RoomTitle::finish() {
         a->visible = true;
         a->x = 772;
       }
-    if (rt::Instance* door = findObject("policeDoor")) {
+    if (rt::Instance* door = rt::instanceNamed("policeDoor")) {
       door->setAlarm(4, 1);
       door->setAlarm(2, 60);
       door->depth = -3;
@@ -178,7 +178,7 @@ void RoomTitle::finish() {
     play_catch();
     g.cantSave = 0;
     g.freePlaying = 1;
-    destroyObjects("hat");
+    rt::instanceDestroyNamed("hat");
     armMainTimer(kRestoreExploration, 1);
     if (g.tozeRoom == 1 && g.vhsTvNumber == 8) links::mariaEntersBedroom();
   } else if (key == "policeStreet") {

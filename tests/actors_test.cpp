@@ -11,18 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "characters/by_name.h"
 #include "characters/inventory.h"
 #include "characters/npc.h"
 #include "characters/shadows.h"
 #include "conversation/balloons.h"
+#include "conversation/cues.h"
 #include "conversation/interact.h"
+#include "conversation/question_menu.h"
+#include "conversation/rings.h"
+#include "exploration/bot.h"
 #include "exploration/verrin.h"
 #include "runtime/engine.h"
 #include "runtime/headless.h"
+#include "shell/curtains.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 #include "support/game_boot.h"
+#include "support/stand_ins.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -74,25 +79,31 @@ class Clue : public velsor::Interact {
   }
 };
 
-// Stand-ins for kinds other parts own, under those objects' names.
+// Kinds other parts own, present but doing nothing, with a box to press.
+template <class T>
+class Boxed : public testsupport::Inert<T> {
+ public:
+  void onCreate() override { this->sprite_index = rt::sprite("spr_itemBox"); }
+};
+using RingButton = Boxed<velsor::ButtonsInteract>;
+using SpeechBalloon = Boxed<velsor::Baloon>;
+using BalloonTail = Boxed<velsor::Arrow>;
+using QuestionEntry = Boxed<velsor::ButtonQuestion>;
+using CurtainLeft = Boxed<velsor::CurtainLeft>;
+using Crowd = Boxed<velsor::Crowd>;
+// Kinds with no class of their own yet, under their objects' names.
 #define STAND_IN(Cls, objName)                       \
   class Cls : public rt::Instance {                  \
     RT_OBJECT(Cls, rt::Instance, objName)            \
    public:                                           \
     void onCreate() override { sprite_index = rt::sprite("spr_itemBox"); } \
   };
-STAND_IN(RingButton, "buttons_interact")
-STAND_IN(SpeechBalloon, "baloon")
-STAND_IN(BalloonTail, "arrow")
-STAND_IN(QuestionEntry, "button_question")
 STAND_IN(Taxi, "taxi")
-STAND_IN(CurtainLeft, "curtainLeft")
-STAND_IN(Crowd, "crowd")
 STAND_IN(Lens, "lupa")
 #undef STAND_IN
 
-class TestBot : public rt::Instance, public velsor::CharacterFields {
-  RT_OBJECT(TestBot, rt::Instance, "bot")
+// The robot, without its own steps, following and story.
+class TestBot : public testsupport::Inert<velsor::Bot> {
  public:
   void onCreate() override {
     name = "bot";
@@ -165,7 +176,7 @@ struct ActorsTest : ::testing::Test {
   int countNamed(const char* objName) {
     int n = 0;
     for (rt::Instance* i : engine->allInstances())
-      if (velsor::named::is(*i, objName)) ++n;
+      if (rt::isNamed(*i, objName)) ++n;
     return n;
   }
   std::vector<uint64_t> stepFrames() {
@@ -874,7 +885,7 @@ struct ItemBarTest : ActorsTest {
     std::sort(slots.begin(), slots.end());
     std::vector<int> out;
     for (size_t i = 0; i < slots.size(); ++i) {
-      EXPECT_EQ(slots[i].first, velsor::itemSlotX(static_cast<int>(i)));
+      EXPECT_DOUBLE_EQ(slots[i].first, rt::view().x + 20 + 74.0 * static_cast<double>(i)) << "slot " << i;
       out.push_back(slots[i].second);
     }
     return out;
@@ -983,6 +994,7 @@ TEST_F(ItemBarTest, ANewItemKeepsItsMarkUntilPressedAndTheRobotDescribesIt) {
   // The page built again shows the first item without its mark.
   velsor::clearItems();
   velsor::show_itemsMenu();
+  ASSERT_FALSE(rt::instances<velsor::ItemBox>().empty());
   for (auto* b : rt::instances<velsor::ItemBox>()) EXPECT_NE(b->image_index, velsor::kBoxNew);
 
   // A press elsewhere closes the description and the bar.
@@ -1080,6 +1092,7 @@ TEST_F(ItemBarTest, AnEvidenceLabelSitsBesideItsBoxAndFurtherInForTheFirstItem) 
   }
   give(1);
   velsor::show_itemsMenu();
+  ASSERT_FALSE(rt::instances<velsor::ItemBox>().empty());
   for (auto* box : rt::instances<velsor::ItemBox>()) EXPECT_LT(label->depth, box->depth);
 }
 

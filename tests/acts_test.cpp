@@ -15,6 +15,7 @@
 #include "shell/titles.h"
 #include "support/game_boot.h"
 #include "support/lifecycle.h"
+#include "support/slots.h"
 
 using namespace velsor;
 using testsupport::GameBoot;
@@ -85,35 +86,31 @@ TEST(NewGame, ResetsTheStoryAndKeepsTheRunsOneShots) {
   EXPECT_DOUBLE_EQ(g.bot->x, g.player->x);
   EXPECT_DOUBLE_EQ(g.bot->y, g.player->y);
   EXPECT_FALSE(g.bot->visible);
-  EXPECT_FALSE(objectExists("button_newGame"));
+  EXPECT_FALSE(rt::instanceNamedExists("button_newGame"));
 }
 
 TEST(NewGame, AUsedSlotAsksFirstAndNoLeavesItAlone) {
   GameBoot game;
   game.userDir().write("savefile1", "rm_park\n");
   ASSERT_TRUE(testsupport::toMainMenu(game));
-  game.step(2);
-  testsupport::tapOn(game, findObject("button_newGame"));
-  game.step(3);
-  rt::Instance* no = findObject("button_makeSure_no");
-  ASSERT_NE(no, nullptr);
-  ASSERT_TRUE(objectExists("makeSurePrompt"));
-  EXPECT_EQ(rt::roomName(), "rm_menu");
-  testsupport::tapOn(game, no);
-  game.step(4);
-  EXPECT_FALSE(objectExists("makeSurePrompt"));
-  EXPECT_FALSE(objectExists("button_makeSure_yes"));
+  EXPECT_FALSE(testsupport::newGameInSlot(game, 1, /*overwrite=*/false));
+  EXPECT_FALSE(rt::instanceNamedExists("makeSurePrompt"));
+  EXPECT_FALSE(rt::instanceNamedExists("button_makeSure_yes"));
+  EXPECT_FALSE(rt::instanceNamedExists("button_makeSure_no"));
   EXPECT_EQ(rt::roomName(), "rm_menu");
   EXPECT_EQ(game.userDir().read("savefile1"), "rm_park\n");
-  EXPECT_TRUE(findObject("button_newGame")->visible);
+  // No puts the slots up again.
+  EXPECT_NE(testsupport::slotOnScreen(1), nullptr);
 
-  testsupport::tapOn(game, findObject("button_newGame"));
-  game.step(3);
-  testsupport::tapOn(game, findObject("button_makeSure_yes"));
+  testsupport::tapOn(game, rt::instanceNamed("button_back"));
   game.step(4);
+  ASSERT_TRUE(rt::instanceNamed("button_newGame")->visible);
+  ASSERT_TRUE(testsupport::newGameInSlot(game, 1));
   EXPECT_EQ(rt::roomName(), "set00");
   EXPECT_EQ(g.act, 1);
-  EXPECT_FALSE(objectExists("makeSurePrompt"));
+  EXPECT_FALSE(rt::instanceNamedExists("makeSurePrompt"));
+  // The old game stays until the new one's first save.
+  EXPECT_EQ(game.userDir().read("savefile1"), "rm_park\n");
 }
 
 TEST(NewGame, CleanObjectsWithNothingToCleanDoesNothing) {
@@ -153,8 +150,8 @@ TEST(NewGame, LeavingAnInterviewFreesItsPortraitsOnce) {
     EXPECT_EQ(freeInterviewPortraits(), 0);
     EXPECT_EQ(game.engine().assets().spriteInfo(first), nullptr);
     clean_objects();
-    EXPECT_FALSE(objectExists("verrin"));
-    EXPECT_FALSE(objectExists("bot"));
+    EXPECT_FALSE(rt::instanceNamedExists("verrin"));
+    EXPECT_FALSE(rt::instanceNamedExists("bot"));
   }
 }
 
@@ -200,7 +197,7 @@ TEST_P(ActMachine, CloseActThenTimer4LandsInTheNextActsFirstRoom) {
   closeAct();
   EXPECT_EQ(g.openingAct, 1);
   EXPECT_EQ(g.normalMode, 0);
-  ASSERT_EQ(findObjects("curtainLeft").size(), 1u);
+  ASSERT_EQ(rt::instancesNamed("curtainLeft").size(), 1u);
   game.step(119);
   EXPECT_EQ(g.act, c.act);
   EXPECT_EQ(rt::roomName(), "set00");
@@ -210,7 +207,7 @@ TEST_P(ActMachine, CloseActThenTimer4LandsInTheNextActsFirstRoom) {
   EXPECT_EQ(rt::roomName(), c.room);
   EXPECT_EQ(g.currentRoom, c.room);
   // The curtains open on the act's first scene.
-  ASSERT_GE(game.stepUntil([] { return !objectExists("curtain"); }, 200), 0);
+  ASSERT_GE(game.stepUntil([] { return !rt::instanceNamedExists("curtain"); }, 200), 0);
   EXPECT_EQ(g.openingAct, 0);
   if (*c.card) {
     auto* card = rt::instanceFirst<RoomTitle>();
@@ -224,7 +221,7 @@ TEST_P(ActMachine, CloseActThenTimer4LandsInTheNextActsFirstRoom) {
     EXPECT_EQ(bot->hasInterview, 0);
   }
   // Act 3 sends the robot away: the corner pause button stands at once.
-  EXPECT_EQ(objectExists("button_verrinEsc"), c.act + 1 == 3);
+  EXPECT_EQ(rt::instanceNamedExists("button_verrinEsc"), c.act + 1 == 3);
   if (c.act + 1 == 6) {
     EXPECT_EQ(g.conversationMode, 1);  // the robot's quest conversation
     EXPECT_FALSE(rt::userPath("savefile2").empty());
@@ -250,20 +247,20 @@ TEST_F(InGame, ActFiveRollsTheCreditsBehindClosedCurtainsThenWakesInTheBedroom) 
   game.step(121);
   EXPECT_EQ(g.act, 5);
   EXPECT_EQ(rt::roomName(), "rm_police");
-  EXPECT_TRUE(objectExists("credits"));
+  EXPECT_TRUE(rt::instanceNamedExists("credits"));
   EXPECT_EQ(getAchievement(2), 1);  // "MQ"
   EXPECT_EQ(g.currentRoom, "set00");
-  EXPECT_EQ(findObjects("curtainLeft").size(), 1u);
+  EXPECT_EQ(rt::instancesNamed("curtainLeft").size(), 1u);
   // No skip in the first 90 frames.
   game.engine().pointerDownAt(300, 200);
   game.step(80);
-  EXPECT_TRUE(objectExists("credits"));
+  EXPECT_TRUE(rt::instanceNamedExists("credits"));
   game.step(15);
   game.engine().pointerUpAt(300, 200);
   game.step(2);
-  EXPECT_FALSE(objectExists("credits"));
-  EXPECT_FALSE(objectExists("credits_MUS"));
-  ASSERT_GE(game.stepUntil([] { return !objectExists("curtain"); }, 200), 0);
+  EXPECT_FALSE(rt::instanceNamedExists("credits"));
+  EXPECT_FALSE(rt::instanceNamedExists("credits_MUS"));
+  ASSERT_GE(game.stepUntil([] { return !rt::instanceNamedExists("curtain"); }, 200), 0);
   EXPECT_EQ(rt::roomName(), "set00");
   // The curtains' opening starts the robot's conversation.
   EXPECT_EQ(g.conversationMode, 1);
@@ -274,25 +271,25 @@ TEST_F(InGame, EscapeSkipsTheInGameRollButTheBackKeyDoesNot) {
   g.act = 4;
   closeAct();
   game.step(121);
-  ASSERT_TRUE(objectExists("credits"));
+  ASSERT_TRUE(rt::instanceNamedExists("credits"));
   game.step(90);
   game.tapKey(rt::Key::Backspace);
-  EXPECT_TRUE(objectExists("credits"));
+  EXPECT_TRUE(rt::instanceNamedExists("credits"));
   EXPECT_EQ(g.pauseMode, 0);
   game.tapKey(rt::Key::Escape);
-  EXPECT_FALSE(objectExists("credits"));
+  EXPECT_FALSE(rt::instanceNamedExists("credits"));
   EXPECT_EQ(g.pauseMode, 0);  // no pause menu over the roll
-  ASSERT_GE(game.stepUntil([] { return !objectExists("curtain"); }, 200), 0);
+  ASSERT_GE(game.stepUntil([] { return !rt::instanceNamedExists("curtain"); }, 200), 0);
   EXPECT_EQ(rt::roomName(), "set00");
 }
 
 TEST_F(InGame, TheEpiloguesCurtainsReturnToTheMainMenu) {
   g.act = 6;
   closeAct();
-  ASSERT_GE(game.stepUntil([] { return objectExists("button_newGame"); }, 200), 0);
+  ASSERT_GE(game.stepUntil([] { return rt::instanceNamedExists("button_newGame"); }, 200), 0);
   EXPECT_EQ(g.mainMenuMode, 1);
-  EXPECT_FALSE(objectExists("verrin"));
-  EXPECT_TRUE(objectExists("curtainLeft"));
+  EXPECT_FALSE(rt::instanceNamedExists("verrin"));
+  EXPECT_TRUE(rt::instanceNamedExists("curtainLeft"));
   EXPECT_EQ(g.act, 6);  // timer 4 never ran
 }
 
@@ -302,7 +299,7 @@ TEST_F(InGame, EscapeDoesNothingBetweenCloseActAndTheNextAct) {
   game.step(10);
   game.tapKey(rt::Key::Escape);
   EXPECT_EQ(g.pauseMode, 0);
-  EXPECT_EQ(findObjects("curtainLeft").size(), 1u);
+  EXPECT_EQ(rt::instancesNamed("curtainLeft").size(), 1u);
 }
 
 // --- Title cards ------------------------------------------------------------------
@@ -392,7 +389,7 @@ TEST_F(InGame, CardEndsRunTheirStorySteps) {
 
   g.convsInds.set("bot", 5);
   putUpTitle("policeStreet");
-  ASSERT_GE(game.stepUntil([] { return !objectExists("room_title"); }, 300), 0);
+  ASSERT_GE(game.stepUntil([] { return !rt::instanceNamedExists("room_title"); }, 300), 0);
   EXPECT_EQ(g.convsInds.get("bot"), 2);
   EXPECT_EQ(g.conversationMode, 1);
 }

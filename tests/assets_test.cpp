@@ -3,8 +3,12 @@
 // cleanly with the runtime's own table, and every entry has a usable file.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -309,6 +313,58 @@ TEST_F(ManifestTest, EveryNameTheCodeUsesIsListed) {
     }
   }
   EXPECT_GT(scanned, 0);
+  EXPECT_TRUE(bad.empty()) << join(bad);
+}
+
+// The pictures the stand-in generator still draws (the asset tool lists them
+// as it builds the asset root). Every picture the game names is to be drawn
+// by us; until the whole of the art is in, the list is reported, not failed.
+constexpr bool kStandInsAreFaults = false;
+
+TEST_F(ManifestTest, ReportsThePicturesStillDrawnAsStandIns) {
+  std::ifstream in(kRoot + "/.assetgen/standins");
+  ASSERT_TRUE(in) << "the asset tool wrote no list of stand-ins";
+  std::vector<std::string> left;
+  for (std::string name; std::getline(in, name);)
+    if (!name.empty()) left.push_back(name);
+  if (!left.empty()) std::printf("%zu pictures are still stand-ins:%s\n", left.size(), join(left).c_str());
+  if (kStandInsAreFaults) {
+    EXPECT_TRUE(left.empty()) << join(left);
+  }
+}
+
+// A drawn strip of several frames animates: its frames are not all the same
+// picture (a template whose expressions never change is a still copied).
+TEST_F(ManifestTest, DrawnStripsChangeFromFrameToFrame) {
+  std::set<std::string> standIns;
+  {
+    std::ifstream in(kRoot + "/.assetgen/standins");
+    for (std::string name; std::getline(in, name);) standIns.insert(name);
+  }
+  std::vector<Line> all = lines;
+  all.insert(all.end(), strips.begin(), strips.end());
+  std::vector<std::string> bad;
+  for (const Line& l : all) {
+    if ((l.kind != "sprite" && l.kind != "strip") || num(l, "frames") < 2) continue;
+    if (standIns.count(fs::path(l.name).filename().string())) continue;
+    cairo_surface_t* s = cairo_image_surface_create_from_png((kRoot + "/" + fileOf(l)).c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      continue;  // a missing file is the test above's
+    }
+    const int fw = num(l, "w"), fh = num(l, "h"), frames = num(l, "frames");
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    auto same = [&](int a, int b) {
+      for (int y = 0; y < fh; ++y)
+        if (std::memcmp(d + y * stride + a * fw * 4, d + y * stride + b * fw * 4, size_t(fw) * 4) != 0) return false;
+      return true;
+    };
+    bool moves = false;
+    for (int f = 1; f < frames && !moves; ++f) moves = !same(0, f);
+    if (!moves) bad.push_back(l.name + ": all " + std::to_string(frames) + " frames are the same");
+    cairo_surface_destroy(s);
+  }
   EXPECT_TRUE(bad.empty()) << join(bad);
 }
 

@@ -20,9 +20,9 @@ struct FromMenu : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(testsupport::toMainMenu(game));
     game.step(30);
-    testsupport::tapOn(game, findObject("button_credits"));
+    testsupport::tapOn(game, rt::instanceNamed("button_credits"));
     game.step(2);
-    ASSERT_TRUE(objectExists("credits"));
+    ASSERT_TRUE(rt::instanceNamedExists("credits"));
   }
 };
 
@@ -54,14 +54,14 @@ TEST(CreditsText, BothLanguagesHaveTheSameEntriesAndTheLogosFallInGaps) {
 }
 
 TEST_F(FromMenu, RollsToTheMakersLogoAndEndsAtTheMenu) {
-  EXPECT_FALSE(findObject("button_newGame")->visible);
+  EXPECT_FALSE(rt::instanceNamed("button_newGame")->visible);
   std::vector<std::string> order;
   int held = -1, frame = 0;
-  while (objectExists("credits") && frame < 6000) {
+  while (rt::instanceNamedExists("credits") && frame < 6000) {
     for (const char* logo : {"engineLogo", "studioLogo", "universityLogo", "zibbetLogo"})
-      if (objectExists(logo) && std::find(order.begin(), order.end(), logo) == order.end())
+      if (rt::instanceNamedExists(logo) && std::find(order.begin(), order.end(), logo) == order.end())
         order.push_back(logo);
-    rt::Instance* z = findObject("zibbetLogo");
+    rt::Instance* z = rt::instanceNamed("zibbetLogo");
     if (z && held < 0 && z->vspeed() == 0) held = frame;
     game.step();
     ++frame;
@@ -71,32 +71,32 @@ TEST_F(FromMenu, RollsToTheMakersLogoAndEndsAtTheMenu) {
   ASSERT_GT(held, 0);
   EXPECT_NEAR(frame - held, 120, 2);
   game.step();
-  EXPECT_TRUE(findObject("button_newGame")->visible);  // at once
-  EXPECT_FALSE(objectExists("zibbetLogo"));
+  EXPECT_TRUE(rt::instanceNamed("button_newGame")->visible);  // at once
+  EXPECT_FALSE(rt::instanceNamedExists("zibbetLogo"));
 }
 
 TEST_F(FromMenu, AHeldPressSkipsItAndTheMenuComesBackFiveFramesLater) {
   // Not in its first 5 frames.
   game.engine().pointerDownAt(5, 5);
   game.step();
-  EXPECT_TRUE(objectExists("credits"));
+  EXPECT_TRUE(rt::instanceNamedExists("credits"));
   game.engine().pointerUpAt(5, 5);
   game.step(3);
   game.engine().pointerDownAt(5, 5);
   game.step();
-  EXPECT_FALSE(objectExists("credits"));
-  EXPECT_FALSE(objectExists("credits_MUS"));
+  EXPECT_FALSE(rt::instanceNamedExists("credits"));
+  EXPECT_FALSE(rt::instanceNamedExists("credits_MUS"));
   game.engine().pointerUpAt(5, 5);
   game.step(3);
-  EXPECT_FALSE(findObject("button_newGame")->visible);
+  EXPECT_FALSE(rt::instanceNamed("button_newGame")->visible);
   game.step(2);
-  EXPECT_TRUE(findObject("button_newGame")->visible);
+  EXPECT_TRUE(rt::instanceNamed("button_newGame")->visible);
 }
 
 TEST_F(FromMenu, EscapeAndTheBackKeyDoNotSkipItFromTheMenu) {
   game.tapKey(rt::Key::Escape);
   game.tapKey(rt::Key::Backspace);
-  EXPECT_TRUE(objectExists("credits"));
+  EXPECT_TRUE(rt::instanceNamedExists("credits"));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "conversation/cues.h"
 #include "conversation/messages.h"
+#include "shell/acts.h"
 #include "shell/find.h"
 #include "support/conv_fixture.h"
+#include "support/stand_ins.h"
 #include "support/world_fixture.h"
 
 using namespace velsor;
@@ -35,7 +37,19 @@ TEST_F(WorldFixture, LaughShowsAfter30MurmursAfter90AndSlidesAway30) {
   EXPECT_NEAR(strip()->y, 58, 2.01);  // 2 px a frame
   step();
   EXPECT_EQ(strip(), nullptr);  // gone 150 frames after the cue; the global is empty again
-  EXPECT_TRUE(g.crowd.empty() || !g.crowd);
+  EXPECT_TRUE(g.crowd.empty());
+
+  // An older strip that goes away leaves the newer one addressed.
+  crowd_laugh(1);
+  step(100);
+  rt::Ref<Crowd> older = strip();
+  ASSERT_NE(older.get(), nullptr);
+  crowd_applaud();
+  Crowd* newer = strip();
+  ASSERT_NE(newer, older.get());
+  step(51);
+  EXPECT_EQ(older.get(), nullptr) << "the older strip has gone";
+  EXPECT_EQ(strip(), newer);
 }
 
 TEST_F(WorldFixture, ApplauseClaps110ThenGoes30LaterAndSurvivesARoomChange) {
@@ -55,10 +69,7 @@ TEST_F(WorldFixture, ApplauseClaps110ThenGoes30LaterAndSurvivesARoomChange) {
   EXPECT_EQ(strip(), nullptr);
 
   // No applause sound under a story picture.
-  struct Moment : rt::Instance {
-    RT_OBJECT(Moment, rt::Instance, "img_moment")
-  };
-  engine->create<Moment>(0, 0);
+  engine->create<testsupport::Inert<ImgMoment>>(0, 0);
   crowd_applaud();
   EXPECT_EQ(plays("snd_applaud"), 1);
 }
@@ -149,9 +160,9 @@ TEST_F(WorldFixture, AnimationCuesHoldOrResumeWithTheirCode) {
   cue(8);
   EXPECT_EQ(g.nextLineAnim, 8);
   EXPECT_EQ(conv->allowed, 0);
-  ASSERT_TRUE(velsor::objectExists("fade_out"));
+  ASSERT_TRUE(rt::instanceNamedExists("fade_out"));
   step(6);
-  EXPECT_FALSE(velsor::objectExists("fade_out"));
+  EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
   EXPECT_EQ(conv->allowed, 1);
   EXPECT_EQ(shown(), "eight");
   // A card holds the gate; its end hands back with code 0.
@@ -246,8 +257,9 @@ TEST_F(WorldFixture, JokeDrawsFromTheListAndSurvivesAnEmptyOne) {
   g.jokesMax = 5;  // a count larger than the list is not trusted
   for (int i = 0; i < 20; ++i) {
     show_joke();
-    for (Baloon* b : rt::instances<Baloon>())
-      EXPECT_TRUE(b->str == g.botJokes[0] || b->str == g.botJokes[1]);
+    ASSERT_EQ(rt::instanceNumber<Baloon>(), 1u);
+    const std::string said = rt::instanceFirst<Baloon>()->str;
+    EXPECT_TRUE(said == g.botJokes[0] || said == g.botJokes[1]) << said;
     rt::instanceDestroyAll<Baloon>();
   }
   ASSERT_NE(g.crowd.get(), nullptr);
@@ -264,22 +276,32 @@ TEST(Balloons, PopInSizeCountsCharacters) {
             "spr_balloon_small_anim");
 }
 
-// Every cue name the conversation engine accepts is one the show plays, and
-// the code it hands the next line to is the engine's.
-TEST_F(WorldFixture, EveryKnownCueSetsTheEnginesNextCode) {
+// Every cue of the show's table hands the following line on with its own
+// code; the engine's table agrees.
+TEST_F(WorldFixture, EveryKnownCueSetsItsNextCode) {
   makeActors(300, 240);
   g.hasBot = 1;
-  for (const char* name :
-       {"anim_bot_box", "anim_bot_open", "anim_analepse", "anim_noLamp", "anim_verrin_noPhone",
-        "anim_garcia_phone_off", "anim_quest01_start", "anim_quest02_start", "anim_quest03_start",
-        "anim_quest01_end", "firstFlash", "secondFlash", "anim_toze_rising", "verrinExits",
-        "anim_verrin_turns", "anim_verrin_waking", "anim_verrin_rising"}) {
-    int next = -1;
-    ASSERT_TRUE(animationCueNext(name, next)) << name;
+  struct Cue {
+    const char* name;
+    int next;
+  };
+  const Cue table[] = {
+      {"anim_bot_box", 1},          {"anim_bot_open", 1},       {"anim_analepse", 1},
+      {"anim_noLamp", 2},           {"anim_verrin_noPhone", 0}, {"anim_garcia_phone_off", 2},
+      {"anim_quest01_start", 1},    {"anim_quest02_start", 0},  {"anim_quest03_start", 1},
+      {"anim_quest01_end", 1},      {"firstFlash", 1},          {"secondFlash", 8},
+      {"anim_toze_rising", 2},      {"verrinExits", 1},         {"anim_verrin_turns", 1},
+      {"anim_verrin_waking", 1},    {"anim_verrin_rising", 3},
+  };
+  for (const Cue& c : table) {
+    SCOPED_TRACE(c.name);
+    int engineNext = -1;
+    ASSERT_TRUE(animationCueNext(c.name, engineNext));
+    EXPECT_EQ(engineNext, c.next);
     makeController();
     g.nextLineAnim = -1;
-    searchAnimationIndex(name);
-    EXPECT_EQ(g.nextLineAnim, next) << name;
+    searchAnimationIndex(c.name);
+    EXPECT_EQ(g.nextLineAnim, c.next);
     endConv();
   }
 }
@@ -299,9 +321,9 @@ TEST_F(WorldFixture, TheLineAfterACueFiresItsCrowdCuesOnce) {
   EXPECT_EQ(shown(), "Look!");
   EXPECT_EQ(plays("snd_catch"), 0);
   engine->tapAt(10, 370);
-  ASSERT_TRUE(velsor::objectExists("fade_out"));
-  for (int i = 0; i < 10 && velsor::objectExists("fade_out"); ++i) step();
-  EXPECT_FALSE(velsor::objectExists("fade_out"));
+  ASSERT_TRUE(rt::instanceNamedExists("fade_out"));
+  for (int i = 0; i < 10 && rt::instanceNamedExists("fade_out"); ++i) step();
+  EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
   EXPECT_EQ(shown(), "So bright!");
   ASSERT_NE(npcBalloon(), nullptr);
   EXPECT_TRUE(npcBalloon()->robotStyle());  // code 1: the robot says it

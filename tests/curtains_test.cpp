@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "shell/curtains.h"
+#include "conversation/balloons.h"
 #include "shell/globals.h"
 #include "shell/main_obj.h"
 #include "shell/rooms.h"
@@ -16,7 +17,6 @@ using testsupport::GameBoot;
 
 namespace {
 
-inline constexpr char kBaloon[] = "baloon";
 
 void closeCurtains(GameBoot& game, double speed) {
   createClosingCurtains(speed);
@@ -73,7 +73,7 @@ TEST(Curtains, OpeningEndsLeaveTheRightState) {
          g.curtainMode = 1;
          g.mainMenuMode = 1;
          g.pauseMode = 1;
-         rt::instanceCreate<testsupport::Named<kBaloon>>(0, 0)->persistent = true;
+         rt::instanceCreate<testsupport::Inert<velsor::Baloon>>(0, 0)->persistent = true;
        },
        [] {
          EXPECT_EQ(g.conversationMode, 1);

@@ -47,7 +47,7 @@ struct Fades : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(testsupport::toMainMenu(game));
     ASSERT_TRUE(testsupport::startNewGame(game));
-    destroyObjects("room_title");
+    rt::instanceDestroyNamed("room_title");
     g.normalMode = 1;
     game.step(10);
     verrin = detective();
@@ -70,7 +70,7 @@ TEST_F(Fades, TheBlackFadeThickensForTenFramesAndSwitchesOnTheEleventh) {
   for (int i = 1; i <= 10; ++i) {
     game.step();
     ASSERT_EQ(rt::roomName(), from) << "frame " << i;
-    ASSERT_TRUE(objectExists("fade_out")) << "frame " << i;
+    ASSERT_TRUE(rt::instanceNamedExists("fade_out")) << "frame " << i;
     const rt::DrawCmd* c = cover();
     ASSERT_NE(c, nullptr);
     EXPECT_NEAR(c->alpha, 0.1 * i, 1e-9);
@@ -80,7 +80,7 @@ TEST_F(Fades, TheBlackFadeThickensForTenFramesAndSwitchesOnTheEleventh) {
   }
   game.step();
   EXPECT_EQ(rt::roomName(), "set03");
-  EXPECT_FALSE(objectExists("fade_out"));
+  EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
   EXPECT_EQ(cover(), nullptr);  // shown at once, without a fade-in
   EXPECT_EQ(verrin->x, 1813);
   EXPECT_EQ(verrin->y, g.verrinHeight);
@@ -168,7 +168,7 @@ TEST_F(Fades, TheSwitchStopsTheDetectiveAndIdlesOnlyTheWalkingSprite) {
     EXPECT_EQ(g.playerDir, 2);
     game.step();
     EXPECT_EQ(rt::roomName(), "set02");
-    EXPECT_FALSE(objectExists("fade_out"));
+    EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
   }
 }
 
@@ -194,7 +194,7 @@ TEST_F(Fades, ARoomNotInTheTableKeepsTheRoomAndEndsTheWalkOut) {
   verrin->image_xscale = -2;
   changeRoomTo("rm_nowhere", 0);
   game.step(11);
-  EXPECT_FALSE(objectExists("fade_out"));
+  EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
   EXPECT_EQ(rt::roomName(), from);
   EXPECT_EQ(g.throughDoor, 0);
   EXPECT_EQ(g.playerMove, 0);
@@ -229,7 +229,7 @@ TEST_F(Fades, EscapeIsRefusedWhileAFadeRuns) {
   changeRoomTo("set03", 0);
   game.tapKey(rt::Key::Escape);
   EXPECT_EQ(g.pauseMode, 0);
-  EXPECT_FALSE(objectExists("curtain"));
+  EXPECT_FALSE(rt::instanceNamedExists("curtain"));
 }
 
 // --- The 404 corridor's flashes -----------------------------------------------------------
@@ -253,16 +253,16 @@ TEST_F(Corridor, FlashAShowsTheFigureHidesTheDoorAndSelectsIt) {
   // A conversation's flash cue in the corridor is flash A too.
   for (bool conversationCue : {false, true}) {
     SCOPED_TRACE(conversationCue ? "conversation cue" : "flash A");
-    destroyObjects("spectrum");
+    rt::instanceDestroyNamed("spectrum");
     door->visible = true;
     if (conversationCue) makeWhiteFlash(1);
     else makeRoomFlash(0);
     game.step(5);
-    ASSERT_TRUE(objectExists("fade_out"));
-    EXPECT_FALSE(objectExists("spectrum"));
+    ASSERT_TRUE(rt::instanceNamedExists("fade_out"));
+    EXPECT_FALSE(rt::instanceNamedExists("spectrum"));
     game.step();
-    EXPECT_FALSE(objectExists("fade_out"));
-    rt::Instance* figure = findObject("spectrum");
+    EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
+    rt::Instance* figure = rt::instanceNamed("spectrum");
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->x, verrin->x);
     EXPECT_EQ(figure->y, rt::roomHeight() / 2.0);
@@ -281,7 +281,7 @@ TEST_F(Corridor, FlashBUnlocksTheAchievementAndReturnsToFloorFour) {
   makeRoomFlash(1);
   makeRoomFlash(1);  // a second one vanishes with the first
   game.step(6);
-  EXPECT_FALSE(objectExists("fade_out"));
+  EXPECT_FALSE(rt::instanceNamedExists("fade_out"));
   game.step();
   EXPECT_EQ(rt::roomName(), "rm_level");
   EXPECT_EQ(g.currentRoom, "rm_level4");

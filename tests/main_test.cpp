@@ -7,9 +7,13 @@
 #include <string>
 
 #include "shell/curtains.h"
+#include "exploration/fades.h"
+#include "interview/interview_title.h"
+#include "shell/credits.h"
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/main_obj.h"
+#include "shell/options.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
@@ -285,6 +289,7 @@ enum class Outcome { Ignored, Pauses, LeavesPause };
 }  // namespace
 
 TEST(Escape, GuardsDecideWhetherItPausesLeavesThePauseOrDoesNothing) {
+  using testsupport::Inert;
   using testsupport::Named;
   struct Case {
     const char* what;
@@ -301,10 +306,10 @@ TEST(Escape, GuardsDecideWhetherItPausesLeavesThePauseOrDoesNothing) {
       {"pause curtains moving, back key", [] { g.curtainPauseMode = 1; }, Outcome::Ignored,
        rt::Key::Backspace},
       {"act opening", [] { g.openingAct = 1; }, Outcome::Ignored},
-      {"fade", [] { rt::instanceCreate<Named<testsupport::kFadeOut>>(0, 0); }, Outcome::Ignored},
+      {"fade", [] { rt::instanceCreate<Inert<velsor::FadeOut>>(0, 0); }, Outcome::Ignored},
       {"interview banner",
-       [] { rt::instanceCreate<Named<testsupport::kInterviewTitle>>(0, 0); }, Outcome::Ignored},
-      {"credits", [] { rt::instanceCreate<Named<testsupport::kCredits>>(0, 0); },
+       [] { rt::instanceCreate<Inert<velsor::InterviewTitle>>(0, 0); }, Outcome::Ignored},
+      {"credits", [] { rt::instanceCreate<Inert<velsor::Credits>>(0, 0); },
        Outcome::Ignored},
       {"taxi ride picture", [] { rt::instanceCreate<Named<testsupport::kTaxiImg>>(0, 0); },
        Outcome::Ignored},
@@ -314,19 +319,19 @@ TEST(Escape, GuardsDecideWhetherItPausesLeavesThePauseOrDoesNothing) {
       {"pause menu with options open",
        [] {
          g.pauseMode = 1;
-         rt::instanceCreate<Named<testsupport::kVolumeBox>>(0, 0);
+         rt::instanceCreate<Inert<velsor::VolumeBox>>(0, 0);
        },
        Outcome::Ignored},
       {"pause menu over the credits",
        [] {
          g.pauseMode = 1;
-         rt::instanceCreate<Named<testsupport::kCredits>>(0, 0);
+         rt::instanceCreate<Inert<velsor::Credits>>(0, 0);
        },
        Outcome::LeavesPause},
       {"pause menu during a fade",
        [] {
          g.pauseMode = 1;
-         rt::instanceCreate<Named<testsupport::kFadeOut>>(0, 0);
+         rt::instanceCreate<Inert<velsor::FadeOut>>(0, 0);
        },
        Outcome::Ignored},
   };

@@ -26,7 +26,7 @@ struct Menu {
     game.engine().clearPlayLog();
     return true;
   }
-  rt::Instance* button(const char* name) { return findObject(name); }
+  rt::Instance* button(const char* name) { return rt::instanceNamed(name); }
 };
 
 enum class Gesture {
@@ -85,8 +85,8 @@ TEST_P(PressPattern, ActsOnceForEachRealPress) {
   game.step(6);
   EXPECT_EQ(testsupport::plays(game, "snd_jazz2"), c.standUpActions);
   EXPECT_EQ(g.buttonReleased, c.latchAfter);
-  EXPECT_EQ(objectExists("optionsTitles"), c.optionsOpened);
-  EXPECT_EQ(objectExists("credits"), c.creditsRolled);
+  EXPECT_EQ(rt::instanceNamedExists("optionsTitles"), c.optionsOpened);
+  EXPECT_EQ(rt::instanceNamedExists("credits"), c.creditsRolled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,19 +110,19 @@ TEST(Menu, ATapOnCreditsClicksOnceAndRollsOnce) {
   EXPECT_EQ(g.buttonReleased, 1);
   m.game.step(5);
   EXPECT_EQ(testsupport::plays(m.game, "snd_button"), 1);
-  EXPECT_EQ(findObjects("credits").size(), 1u);
+  EXPECT_EQ(rt::instancesNamed("credits").size(), 1u);
   EXPECT_FALSE(m.button("button_newGame")->visible);
 }
 
 TEST(Menu, CreditsIgnoresPressesInItsFirstFiveFrames) {
   Menu m;
   ASSERT_TRUE(m.ready());
-  destroyObjects("button_credits");
+  rt::instanceDestroyNamed("button_credits");
   auto* c = rt::instanceCreate<ButtonCredits>(rt::view().x + rt::view().w / 2, 300);
   m.game.step(2);
   testsupport::tapOn(m.game, c);
   m.game.step(5);
-  EXPECT_FALSE(objectExists("credits"));
+  EXPECT_FALSE(rt::instanceNamedExists("credits"));
 }
 
 TEST(Menu, StandUpStaysLockedFromTheTitleWhileTheShowIsOff) {

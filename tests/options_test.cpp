@@ -46,9 +46,9 @@ struct Options : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(testsupport::toMainMenu(game));
     game.step(25);
-    testsupport::tapOn(game, findObject("button_optionsMenu"));
+    testsupport::tapOn(game, rt::instanceNamed("button_optionsMenu"));
     game.step(3);
-    ASSERT_TRUE(objectExists("volumeBox"));
+    ASSERT_TRUE(rt::instanceNamedExists("volumeBox"));
   }
   int lit(const std::vector<rt::Ref<>>& boxes) {
     int n = 0;
@@ -63,8 +63,8 @@ TEST_F(Options, TenStepsDownSilenceTheMusicAndTheBarEmpties) {
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->_musicBoxes.size(), 10u);
   EXPECT_EQ(lit(s->_musicBoxes), 10);
-  rt::Instance* down = findObject("volumeMusic_down");
-  rt::Instance* up = findObject("volumeMusic_up");
+  rt::Instance* down = rt::instanceNamed("volumeMusic_down");
+  rt::Instance* up = rt::instanceNamed("volumeMusic_up");
   testsupport::tapOn(game, up);
   EXPECT_EQ(s->_musicVolume, 1.0);
   game.engine().clearPlayLog();
@@ -77,7 +77,7 @@ TEST_F(Options, TenStepsDownSilenceTheMusicAndTheBarEmpties) {
   EXPECT_NEAR(s->_musicVolume, 0.3, 1e-12);
   EXPECT_EQ(lit(s->_musicBoxes), 3);
 
-  testsupport::tapOn(game, findObject("volumeSound_down"));
+  testsupport::tapOn(game, rt::instanceNamed("volumeSound_down"));
   EXPECT_NEAR(s->_soundsVolume, 0.9, 1e-12);
   EXPECT_EQ(testsupport::plays(game, "snd_button"), 1);
   EXPECT_NEAR(rt::audioGain(rt::sound("snd_button")), 0.9, 1e-12);
@@ -85,13 +85,13 @@ TEST_F(Options, TenStepsDownSilenceTheMusicAndTheBarEmpties) {
 
 TEST_F(Options, BackStoresTheVolumesAndKeepsEverySection) {
   SoundManager* s = soundManager();
-  testsupport::tapOn(game, findObject("volumeMusic_down"));
-  testsupport::tapOn(game, findObject("volumeSound_down"));
-  EXPECT_FALSE(rt::fileExists(game.userDir().file("settings.ini.tmp")));
+  testsupport::tapOn(game, rt::instanceNamed("volumeMusic_down"));
+  testsupport::tapOn(game, rt::instanceNamed("volumeSound_down"));
   std::string untouched = game.userDir().read("settings.ini");
   EXPECT_EQ(untouched.find("musicVolume"), std::string::npos);  // nothing before Back
-  testsupport::tapOn(game, findObject("button_backSounds"));
+  testsupport::tapOn(game, rt::instanceNamed("button_backSounds"));
   game.step(8);
+  EXPECT_FALSE(rt::fileExists(game.userDir().file("settings.ini.tmp"))) << "written in place of the old file";
   rt::IniFile ini(game.userDir().file("settings.ini"));
   EXPECT_NEAR(ini.readReal("Settings", "musicVolume", -1), 0.9, 1e-9);
   EXPECT_NEAR(ini.readReal("Settings", "soundsVolume", -1), 0.9, 1e-9);
@@ -99,23 +99,23 @@ TEST_F(Options, BackStoresTheVolumesAndKeepsEverySection) {
   EXPECT_EQ(ini.readString("Saves", "saveDate1", ""), "01/02/2024");
   EXPECT_EQ(ini.readString("Standup", "Name0", ""), "abcd");
   EXPECT_EQ(s->_musicBoxes.size(), 0u);
-  EXPECT_FALSE(objectExists("flag"));
+  EXPECT_FALSE(rt::instanceNamedExists("flag"));
   for (const char* b : {"button_newGame", "button_loadGame", "button_standUp",
                         "button_optionsMenu", "button_credits"})
-    EXPECT_TRUE(findObject(b)->visible) << b;
+    EXPECT_TRUE(rt::instanceNamed(b)->visible) << b;
 }
 
 TEST_F(Options, ApplyWithTheSameLanguageStoresAndStays) {
   rt::Instance* en = nullptr;
-  for (rt::Instance* f : findObjects("flag"))
+  for (rt::Instance* f : rt::instancesNamed("flag"))
     if (f->image_index == 1) en = f;
   ASSERT_NE(en, nullptr);
   EXPECT_EQ(g.chosenLanguage, "EN_us");
-  testsupport::tapOn(game, findObject("button_apply"));
+  testsupport::tapOn(game, rt::instanceNamed("button_apply"));
   game.step(2);
-  EXPECT_TRUE(objectExists("button_newGame"));
-  EXPECT_FALSE(objectExists("volumeBox"));
-  EXPECT_FALSE(objectExists("button_apply"));
+  EXPECT_TRUE(rt::instanceNamedExists("button_newGame"));
+  EXPECT_FALSE(rt::instanceNamedExists("volumeBox"));
+  EXPECT_FALSE(rt::instanceNamedExists("button_apply"));
   EXPECT_EQ(g.language, "EN_us");
   rt::IniFile ini(game.userDir().file("settings.ini"));
   EXPECT_EQ(ini.readString("Settings", "language", ""), "EN_us");
@@ -124,22 +124,22 @@ TEST_F(Options, ApplyWithTheSameLanguageStoresAndStays) {
 
 TEST_F(Options, ApplyWithTheOtherLanguageRestartsInIt) {
   rt::Instance* pt = nullptr;
-  for (rt::Instance* f : findObjects("flag"))
+  for (rt::Instance* f : rt::instancesNamed("flag"))
     if (f->image_index == 0) pt = f;
   ASSERT_NE(pt, nullptr);
   testsupport::tapOn(game, pt);
   EXPECT_EQ(g.chosenLanguage, "PT");
   EXPECT_EQ(g.language, "EN_us");  // nothing changes before Apply
-  testsupport::tapOn(game, findObject("button_apply"));
+  testsupport::tapOn(game, rt::instanceNamed("button_apply"));
   game.step();
   EXPECT_EQ(g.language, "PT");
-  EXPECT_TRUE(objectExists("init"));  // the splash runs again
-  EXPECT_FALSE(objectExists("button_newGame"));
+  EXPECT_TRUE(rt::instanceNamedExists("init"));  // the splash runs again
+  EXPECT_FALSE(rt::instanceNamedExists("button_newGame"));
   rt::IniFile ini(game.userDir().file("settings.ini"));
   EXPECT_EQ(ini.readString("Settings", "language", ""), "PT");
   EXPECT_EQ(ini.readString("Axs", "DB", ""), "0f1e");
   ASSERT_TRUE(testsupport::toMainMenu(game));
-  EXPECT_EQ(rt::spriteName(findObject("button_newGame")->sprite_index), "spr_newGame_PT");
+  EXPECT_EQ(rt::spriteName(rt::instanceNamed("button_newGame")->sprite_index), "spr_newGame_PT");
 }
 
 TEST(OptionsInTheStandUpShow, OfferNoLanguageAndGiveTheShowsMenuBack) {
@@ -158,11 +158,11 @@ TEST(OptionsInTheStandUpShow, OfferNoLanguageAndGiveTheShowsMenuBack) {
   game.step(25);
   testsupport::tapOn(game, options);
   game.step(3);
-  EXPECT_TRUE(objectExists("volumeBox"));
-  EXPECT_FALSE(objectExists("flag"));
-  EXPECT_FALSE(objectExists("button_apply"));
+  EXPECT_TRUE(rt::instanceNamedExists("volumeBox"));
+  EXPECT_FALSE(rt::instanceNamedExists("flag"));
+  EXPECT_FALSE(rt::instanceNamedExists("button_apply"));
   for (auto& b : show) EXPECT_FALSE(b->visible);
-  testsupport::tapOn(game, findObject("button_backSounds"));
+  testsupport::tapOn(game, rt::instanceNamed("button_backSounds"));
   game.step(8);
   for (auto& b : show) EXPECT_TRUE(b->visible);
   EXPECT_TRUE(options->visible);

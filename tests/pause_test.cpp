@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/files.h"
+#include "exploration/fades.h"
+#include "interview/interview_title.h"
 #include "shell/acts.h"
 #include "shell/corner_button.h"
 #include "shell/credits.h"
@@ -30,11 +32,11 @@ struct Exploring : ::testing::Test {
     game.step(10);
   }
   bool pauseButtonsUp() {
-    return objectExists("button_returnGame") && g.pauseMode == 1 && g.curtainPauseMode == 0;
+    return rt::instanceNamedExists("button_returnGame") && g.pauseMode == 1 && g.curtainPauseMode == 0;
   }
   bool waitForButtons() { return game.stepUntil([&] { return pauseButtonsUp(); }, 60) >= 0; }
   bool waitForGame() {
-    return game.stepUntil([] { return !objectExists("curtain") && g.pauseMode == 0; }, 120) >= 0;
+    return game.stepUntil([] { return !rt::instanceNamedExists("curtain") && g.pauseMode == 0; }, 120) >= 0;
   }
 };
 
@@ -50,20 +52,20 @@ TEST_F(Exploring, PauseAndResumeLeaveTheGameAsItWas) {
     ASSERT_TRUE(waitForButtons());
     for (const char* b : {"button_returnGame", "button_saveGame", "button_loadGame",
                           "button_quitMenu", "button_optionsMenu"})
-      EXPECT_TRUE(objectExists(b)) << b;
+      EXPECT_TRUE(rt::instanceNamedExists(b)) << b;
     game.tapKey(leave);
     ASSERT_TRUE(waitForGame());
-    EXPECT_FALSE(objectExists("button_returnGame"));
+    EXPECT_FALSE(rt::instanceNamedExists("button_returnGame"));
     EXPECT_EQ(testsupport::stateSnapshot(), before);
   }
   // And through Continue.
   game.tapKey(rt::Key::Escape);
   ASSERT_TRUE(waitForButtons());
   game.step(8);
-  testsupport::tapOn(game, findObject("button_returnGame"));
+  testsupport::tapOn(game, rt::instanceNamed("button_returnGame"));
   // A second press while the curtains reopen does nothing.
   game.step(3);
-  rt::Instance* cont = findObject("button_returnGame");
+  rt::Instance* cont = rt::instanceNamed("button_returnGame");
   EXPECT_EQ(cont, nullptr);
   ASSERT_TRUE(waitForGame());
   EXPECT_EQ(testsupport::stateSnapshot(), before);
@@ -84,8 +86,8 @@ TEST_F(Exploring, TimersUnderThePauseNeitherEndItNorStackCurtains) {
   game.tapKey(rt::Key::Escape);  // leaves the pause
   game.tapKey(rt::Key::Escape);  // during the reopening: nothing
   pauseMenu();
-  EXPECT_EQ(findObjects("curtainLeft").size(), 1u);
-  EXPECT_EQ(findObjects("curtainRight").size(), 1u);
+  EXPECT_EQ(rt::instancesNamed("curtainLeft").size(), 1u);
+  EXPECT_EQ(rt::instancesNamed("curtainRight").size(), 1u);
   ASSERT_TRUE(waitForGame());
   EXPECT_EQ(g.pauseMode, 0);
 }
@@ -96,14 +98,14 @@ TEST_F(Exploring, AnActThatEndsUnderThePauseTakesThePauseWithIt) {
   // An after-talk hook that ran out under the menu ends the act.
   closeAct();
   EXPECT_EQ(g.pauseMode, 0);
-  EXPECT_FALSE(objectExists("button_returnGame"));
-  EXPECT_EQ(findObjects("curtainLeft").size(), 1u);
+  EXPECT_FALSE(rt::instanceNamedExists("button_returnGame"));
+  EXPECT_EQ(rt::instancesNamed("curtainLeft").size(), 1u);
   game.step(122);
   EXPECT_EQ(g.act, 2);
   EXPECT_EQ(rt::roomName(), "set03");
-  ASSERT_GE(game.stepUntil([] { return !objectExists("curtain"); }, 200), 0);
+  ASSERT_GE(game.stepUntil([] { return !rt::instanceNamedExists("curtain"); }, 200), 0);
   EXPECT_EQ(g.pauseMode, 0);
-  EXPECT_TRUE(objectExists("room_title"));
+  EXPECT_TRUE(rt::instanceNamedExists("room_title"));
 }
 
 // --- Escape and the corner button, one table ----------------------------------------
@@ -114,8 +116,6 @@ struct GuardCase {
   bool pauses;
 };
 
-inline constexpr char kFade[] = "fade_out";
-inline constexpr char kBanner[] = "interview_title";
 inline constexpr char kTaxiPicture[] = "taxi_img";
 
 class PauseGuards : public Exploring, public ::testing::WithParamInterface<GuardCase> {};
@@ -131,10 +131,10 @@ TEST_P(PauseGuards, EscapeAndTheCornerButtonAgree) {
     if (corner) testsupport::tapOn(game, button);
     else game.tapKey(rt::Key::Escape);
     EXPECT_EQ(g.pauseMode == 1, c.pauses);
-    EXPECT_EQ(objectExists("curtain"), c.pauses);
+    EXPECT_EQ(rt::instanceNamedExists("curtain"), c.pauses);
     // Back to plain exploring for the other control.
     for (const char* n : {"fade_out", "interview_title", "taxi_img", "credits", "credits_MUS"})
-      destroyObjects(n);
+      rt::instanceDestroyNamed(n);
     g.mainMenuMode = g.curtainMode = g.curtainPauseMode = g.openingAct = 0;
     if (g.pauseMode == 1) {
       ASSERT_TRUE(waitForButtons());
@@ -152,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"CurtainsAboutToOpen", [] { g.curtainMode = 1; }, false},
         GuardCase{"PauseCurtainsMoving", [] { g.curtainPauseMode = 1; }, false},
         GuardCase{"OpeningAnAct", [] { g.openingAct = 1; }, false},
-        GuardCase{"Fade", [] { rt::instanceCreate<testsupport::Named<kFade>>(0, 0); }, false},
+        GuardCase{"Fade", [] { rt::instanceCreate<testsupport::Inert<FadeOut>>(0, 0); }, false},
         GuardCase{"InterviewBanner",
-                  [] { rt::instanceCreate<testsupport::Named<kBanner>>(0, 0); }, false},
+                  [] { rt::instanceCreate<testsupport::Inert<InterviewTitle>>(0, 0); }, false},
         GuardCase{"Credits", [] { showCreditsRoll(90); }, false},
         GuardCase{"TaxiPicture",
                   [] { rt::instanceCreate<testsupport::Named<kTaxiPicture>>(0, 0); }, false}),
@@ -218,15 +218,15 @@ TEST_F(Exploring, QuitToMenuClicksOnceAndLeavesTheCurtainsClosed) {
   ASSERT_TRUE(waitForButtons());
   game.step(20);
   game.engine().clearPlayLog();
-  testsupport::tapOn(game, findObject("button_quitMenu"));
+  testsupport::tapOn(game, rt::instanceNamed("button_quitMenu"));
   game.step(3);
   EXPECT_EQ(testsupport::plays(game, "snd_button"), 1);
   EXPECT_EQ(g.mainMenuMode, 1);
   EXPECT_EQ(g.pauseMode, 0);
-  EXPECT_FALSE(objectExists("verrin"));
-  EXPECT_FALSE(objectExists("button_returnGame"));
-  EXPECT_EQ(findObjects("curtainLeft").size(), 1u);
-  rt::Instance* standUp = findObject("button_standUp");
+  EXPECT_FALSE(rt::instanceNamedExists("verrin"));
+  EXPECT_FALSE(rt::instanceNamedExists("button_returnGame"));
+  EXPECT_EQ(rt::instancesNamed("curtainLeft").size(), 1u);
+  rt::Instance* standUp = rt::instanceNamed("button_standUp");
   ASSERT_NE(standUp, nullptr);
   game.step(12);
   EXPECT_DOUBLE_EQ(standUp->image_index, 2);  // standUp is "off"
@@ -238,15 +238,15 @@ TEST_F(Exploring, QuitToMenuClicksOnceAndLeavesTheCurtainsClosed) {
 TEST_F(Exploring, APauseRequestDuringTheCreditsGoesBackToTheMenu) {
   showCreditsRoll(90);
   pauseMenu();
-  EXPECT_FALSE(objectExists("credits"));
-  EXPECT_FALSE(objectExists("curtain"));
+  EXPECT_FALSE(rt::instanceNamedExists("credits"));
+  EXPECT_FALSE(rt::instanceNamedExists("curtain"));
   EXPECT_EQ(g.pauseMode, 0);
   EXPECT_EQ(g.mainMenuMode, 1);
-  ASSERT_TRUE(objectExists("button_newGame"));
+  ASSERT_TRUE(rt::instanceNamedExists("button_newGame"));
   // The next game pauses as usual.
   ASSERT_TRUE(testsupport::startNewGame(game));
   g.cantSave = 0;
-  destroyObjects("room_title");
+  rt::instanceDestroyNamed("room_title");
   game.tapKey(rt::Key::Escape);
   EXPECT_TRUE(waitForButtons());
 }
@@ -256,23 +256,23 @@ TEST_F(Exploring, OptionsFromThePauseOfferNoLanguageAndComeBackToThePause) {
   game.tapKey(rt::Key::Escape);
   ASSERT_TRUE(waitForButtons());
   game.step(25);
-  testsupport::tapOn(game, findObject("button_optionsMenu"));
+  testsupport::tapOn(game, rt::instanceNamed("button_optionsMenu"));
   game.step(3);
-  EXPECT_TRUE(objectExists("volumeBox"));
-  EXPECT_FALSE(objectExists("flag"));
-  EXPECT_FALSE(objectExists("button_apply"));
-  EXPECT_FALSE(findObject("button_returnGame")->visible);
+  EXPECT_TRUE(rt::instanceNamedExists("volumeBox"));
+  EXPECT_FALSE(rt::instanceNamedExists("flag"));
+  EXPECT_FALSE(rt::instanceNamedExists("button_apply"));
+  EXPECT_FALSE(rt::instanceNamed("button_returnGame")->visible);
   // Escape does not leave the pause under the options screen.
   game.tapKey(rt::Key::Escape);
   EXPECT_EQ(g.curtainPauseMode, 0);
-  testsupport::tapOn(game, findObject("button_backSounds"));
+  testsupport::tapOn(game, rt::instanceNamed("button_backSounds"));
   game.step(8);
-  EXPECT_FALSE(objectExists("volumeBox"));
-  EXPECT_FALSE(objectExists("button_backSounds"));
+  EXPECT_FALSE(rt::instanceNamedExists("volumeBox"));
+  EXPECT_FALSE(rt::instanceNamedExists("button_backSounds"));
   for (const char* b : {"button_returnGame", "button_saveGame", "button_loadGame",
                         "button_quitMenu", "button_optionsMenu"})
-    EXPECT_TRUE(findObject(b)->visible) << b;
-  EXPECT_DOUBLE_EQ(findObject("button_saveGame")->image_index, 3);
+    EXPECT_TRUE(rt::instanceNamed(b)->visible) << b;
+  EXPECT_DOUBLE_EQ(rt::instanceNamed("button_saveGame")->image_index, 3);
 }
 
 }  // namespace

@@ -27,6 +27,20 @@ void expectAt(const std::vector<RingSlot>& r, RingButton k, double x, double y) 
   EXPECT_DOUBLE_EQ(s->y, y) << static_cast<int>(k);
 }
 
+// The button of a kind on the ring that is up; nullptr when the ring has none.
+ButtonsInteract* liveButton(RingButton k) {
+  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
+    if (b->kind == k) return b;
+  return nullptr;
+}
+
+// Presses the ring's button of a kind; false when the ring has none.
+bool pressButton(RingButton k) {
+  ButtonsInteract* b = liveButton(k);
+  if (b) b->press();
+  return b != nullptr;
+}
+
 }  // namespace
 
 TEST(RingLayout, ObjectRingMirrorsNearTheLeftEdge) {
@@ -190,9 +204,7 @@ TEST_F(WorldFixture, LookOnADoorWithTheRobotHiddenIsTheDetectivesRefusal) {
   show_interact_buttons(door);
   auto buttons = rt::instances<ButtonsInteract>();
   ASSERT_EQ(buttons.size(), 2u);
-  auto look = std::find_if(buttons.begin(), buttons.end(),
-                           [](ButtonsInteract* b) { return b->kind == RingButton::Look; });
-  (*look)->press();
+  ASSERT_TRUE(pressButton(RingButton::Look));
   auto balloons = rt::instances<Baloon>();
   ASSERT_EQ(balloons.size(), 1u);
   EXPECT_EQ(balloons[0]->str, "bad:door_police_left");
@@ -209,8 +221,7 @@ TEST_F(WorldFixture, LookOnADoorWithTheRobotHiddenIsTheDetectivesRefusal) {
   auto* bedroom = makeObject("roomDoor", 400);
   g.objClicked = bedroom;
   show_interact_buttons(bedroom);
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Look) b->press();
+  ASSERT_TRUE(pressButton(RingButton::Look));
   balloons = rt::instances<Baloon>();
   ASSERT_EQ(balloons.size(), 1u);
   EXPECT_EQ(balloons[0]->str, bedroom->look_string);
@@ -231,8 +242,7 @@ TEST_F(WorldFixture, RefusalWhileTheRobotStaysBehindShowsOverTheDetective) {
   rt::instanceDestroyAll<Baloon>();
   g.npcClicked = brian;
   show_npc_buttons(brian);
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Look) b->press();
+  ASSERT_TRUE(pressButton(RingButton::Look));
   balloons = rt::instances<Baloon>();
   ASSERT_EQ(balloons.size(), 1u);
   EXPECT_EQ(balloons[0]->str, brian->bad_string);
@@ -249,9 +259,7 @@ TEST_F(WorldFixture, GreyedInterviewRefusesAndWalksNowhere) {
   g.act = 2;
   g.npcClicked = serafim;
   show_npc_buttons(serafim);
-  ButtonsInteract* iv = nullptr;
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Interview) iv = b;
+  ButtonsInteract* iv = liveButton(RingButton::Interview);
   ASSERT_NE(iv, nullptr);
   EXPECT_EQ(iv->greyed, 1);
   iv->press();
@@ -273,14 +281,12 @@ TEST_F(WorldFixture, QuestThenTalkEndsInTheTalkTimer) {
   g.quest01Available = 1;
   g.npcClicked = garcia;
   show_npc_buttons(garcia);
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Quest) b->press();
+  ASSERT_TRUE(pressButton(RingButton::Quest));
   EXPECT_EQ(garcia->toQuest, 1);
   EXPECT_EQ(g.playerMoveNPC, 1);
   clearButtons();
   show_npc_buttons(garcia);
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Talk) b->press();
+  ASSERT_TRUE(pressButton(RingButton::Talk));
   EXPECT_EQ(garcia->toQuest, 0);
   EXPECT_EQ(garcia->toInterview, 0);
 
@@ -289,8 +295,7 @@ TEST_F(WorldFixture, QuestThenTalkEndsInTheTalkTimer) {
   g.act = 1;
   g.playerMove = 0;
   show_npc_buttons(garcia);
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Quest) b->press();
+  ASSERT_TRUE(pressButton(RingButton::Quest));
   EXPECT_TRUE(g.npcClicked == bot);
   EXPECT_EQ(shown(), "Garcia has a job for us!");
   EXPECT_EQ(g.playerMove, 0);
@@ -304,8 +309,7 @@ TEST_F(WorldFixture, UseFiresAtOnceWithin32PixelsElseWalks) {
     g.objClicked = tv;
     g.playerMoveObject = 0;
     show_interact_buttons(tv);
-    for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-      if (b->kind == RingButton::Use) b->press();
+    ASSERT_TRUE(pressButton(RingButton::Use));
     step(2);
     if (gap < 32.11) {
       EXPECT_EQ(std::count(tv->fired.begin(), tv->fired.end(), 0), 1);
@@ -343,12 +347,11 @@ TEST_F(WorldFixture, GreyedQuestAndTaxiPressesDoNothing) {
   garcia->hasQuest = 1;
   g.npcClicked = garcia;
   show_npc_buttons(garcia);
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Quest) {
-      EXPECT_EQ(b->greyed, 1);
-      EXPECT_DOUBLE_EQ(b->image_index, 2);
-      b->press();
-    }
+  ButtonsInteract* quest = liveButton(RingButton::Quest);
+  ASSERT_NE(quest, nullptr) << "a greyed quest button is still on the ring";
+  EXPECT_EQ(quest->greyed, 1);
+  EXPECT_DOUBLE_EQ(quest->image_index, 2);
+  quest->press();
   EXPECT_EQ(garcia->toQuest, 0);
   EXPECT_EQ(g.playerMove, 0);
   EXPECT_EQ(mainTimer(3), -1);
@@ -359,11 +362,10 @@ TEST_F(WorldFixture, GreyedQuestAndTaxiPressesDoNothing) {
   g.takeVilaLobos = 1;  // the taxi waits while Vila-Lobos is taken in
   g.taxiOn = 1;
   show_bot_buttons();
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Taxi) {
-      EXPECT_EQ(b->greyed, 1);
-      b->press();
-    }
+  ButtonsInteract* taxi = liveButton(RingButton::Taxi);
+  ASSERT_NE(taxi, nullptr) << "a greyed taxi button is still on the ring";
+  EXPECT_EQ(taxi->greyed, 1);
+  taxi->press();
   EXPECT_EQ(bot->spriteChange, 0);
   EXPECT_EQ(mainTimer(7), -1);
   EXPECT_EQ(rt::instanceNumber<ButtonsInteract>(), 5u);  // the ring stays up
@@ -373,12 +375,13 @@ TEST_F(WorldFixture, RobotRingPauseIsRefusedWhereEscapeIs) {
   makeActors(300, 240);
   show_bot_buttons();
   g.openingAct = 1;  // as while an act opens or the credits roll
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Esc) b->press();
+  ButtonsInteract* pause = liveButton(RingButton::Esc);
+  ASSERT_NE(pause, nullptr);
+  pause->press();
   EXPECT_EQ(g.pauseMode, 0);
   EXPECT_EQ(g.curtainPauseMode, 0);
   g.openingAct = 0;
-  for (ButtonsInteract* b : rt::instances<ButtonsInteract>())
-    if (b->kind == RingButton::Esc) b->press();
+  ASSERT_EQ(liveButton(RingButton::Esc), pause) << "a refused press keeps the ring up";
+  pause->press();
   EXPECT_EQ(g.pauseMode, 1);
 }

@@ -102,6 +102,66 @@ TEST_F(EngineFixture, ChildExtendsParentAndQueriesIncludeTheFamily) {
   EXPECT_TRUE(c->is<Probe>());
 }
 
+// Another family's object that carries the name "probe", as the tests'
+// stand-ins carry the names of the game's objects.
+class OtherProbe : public rt::Instance {
+  RT_OBJECT(OtherProbe, rt::Instance, "probe")
+};
+
+TEST_F(EngineFixture, FindersByClassAndByNameKeepCreationOrderAndDropTheDestroyed) {
+  start();
+  EXPECT_TRUE(rt::instancesNamed("probe").empty());
+  EXPECT_EQ(rt::instanceNamed("nothing"), nullptr);
+  auto* a = engine->create<Probe>(0, 0);
+  auto* d = engine->create<Drawer>(0, 0);
+  auto* other = engine->create<OtherProbe>(0, 0);
+  auto* c = engine->create<ChildProbe>(0, 0);
+  auto* b = engine->create<Probe>(0, 0);
+  b->persistent = true;
+  using List = std::vector<rt::Instance*>;
+  auto asList = [](const auto& v) { return List(v.begin(), v.end()); };
+  EXPECT_EQ(asList(rt::instances<Probe>()), (List{a, c, b}));
+  EXPECT_EQ(rt::instanceFirst<ChildProbe>(), c);
+  EXPECT_EQ(rt::instancesNamed("probe"), (List{a, other, c, b}));
+  EXPECT_EQ(rt::instancesNamed("childProbe"), (List{c}));
+  EXPECT_EQ(rt::instanceNamed("drawer"), d);
+  EXPECT_TRUE(rt::isNamed(*c, "probe"));
+  EXPECT_TRUE(rt::isNamed(*other, "probe"));
+  EXPECT_FALSE(rt::isNamed(*d, "probe"));
+  EXPECT_FALSE(rt::isNamed(*a, "childProbe"));
+  EXPECT_EQ(asList(rt::instances<rt::Instance>()), (List{a, d, other, c, b}));
+
+  // Destroyed instances leave every query at once, not at the frame's end.
+  const uint64_t before = rt::Engine::instancesVersion();
+  rt::instanceDestroy(a);
+  EXPECT_NE(rt::Engine::instancesVersion(), before);
+  EXPECT_EQ(asList(rt::instances<Probe>()), (List{c, b}));
+  EXPECT_EQ(rt::instanceNamed("probe"), other);
+  EXPECT_EQ(rt::instanceNumber<Probe>(), 2u);
+  engine->step();
+  EXPECT_EQ(asList(rt::instances<Probe>()), (List{c, b}));
+  const uint64_t settled = rt::Engine::instancesVersion();
+  engine->step();
+  EXPECT_EQ(rt::Engine::instancesVersion(), settled) << "a frame that makes and destroys nothing";
+
+  // Made after a destroy, an instance comes last; a room change takes the
+  // room's instances out of every list.
+  auto* e = engine->create<ChildProbe>(0, 0);
+  EXPECT_EQ(asList(rt::instances<Probe>()), (List{c, b, e}));
+  rt::instanceDestroyNamed("childProbe");
+  EXPECT_EQ(asList(rt::instances<Probe>()), (List{b}));
+  engine->create<Probe>(0, 0);
+  rt::gotoRoom("rm_b");
+  engine->step();
+  EXPECT_EQ(asList(rt::instances<Probe>()), (List{b}));
+  EXPECT_EQ(rt::instancesNamed("probe"), (List{b}));
+  EXPECT_EQ(rt::instanceNumber<Drawer>(), 0u);
+  rt::restartGame();
+  engine->step();
+  EXPECT_FALSE(rt::instanceExists<Probe>());
+  EXPECT_TRUE(rt::instancesNamed("probe").empty());
+}
+
 TEST_F(EngineFixture, TimersCountFramesReplaceAndCancel) {
   start();
   auto* p = engine->create<Probe>(0, 0);
@@ -370,9 +430,14 @@ TEST_F(EngineFixture, IniKeepsOtherSectionsAndSurvivesGarbage) {
   EXPECT_DOUBLE_EQ(again.readReal("Settings", "soundsVolume", 1), 0.3);
   EXPECT_FALSE(rt::fileExists(dir.file("s.ini.tmp")));
 
-  dir.write("bad.ini", std::string("\x01\x02[Sett\nmusicVolume=abc\n=\n[Settings]\nmusicVolume=abc\n", 46));
+  // Control bytes, a NUL, a broken header and a key with no name before the
+  // real section, whose value is no number.
+  const char garbage[] = "\x01\x02\0[Sett\nmusicVolume=abc\n=\n[Settings]\nmusicVolume=abc\n";
+  dir.write("bad.ini", std::string(garbage, sizeof garbage - 1));
   rt::IniFile bad(dir.file("bad.ini"));
+  ASSERT_TRUE(bad.keyExists("Settings", "musicVolume"));
   EXPECT_DOUBLE_EQ(bad.readReal("Settings", "musicVolume", 1), 1);
+  EXPECT_DOUBLE_EQ(bad.readReal("Settings", "musicVolume", 0.25), 0.25);
   EXPECT_EQ(bad.readString("Settings", "language", "def"), "def");
 }
 

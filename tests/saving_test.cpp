@@ -213,8 +213,8 @@ TEST_F(Saving, AGameComesBackAsItWasSaved) {
     EXPECT_EQ(g.bot->visible, g.hasBot == 1);
     game.step(2);
     EXPECT_EQ(rt::roomName(), "rm_level");
-    EXPECT_EQ(findObjects("verrin").size(), 1u);
-    EXPECT_EQ(findObjects("bot").size(), 1u);
+    EXPECT_EQ(rt::instancesNamed("verrin").size(), 1u);
+    EXPECT_EQ(rt::instancesNamed("bot").size(), 1u);
     // A save of the loaded game is the same file.
     g.currentRoom = "rm_level4";
     g.openingAct = 1;

@@ -91,8 +91,19 @@ TEST_F(SoundFixture, CreationFillsTheGroupsAppliesTheVolumesAndPlaysNothing) {
 
   std::vector<std::string> music;
   for (rt::SoundId s : sm->_musicList) music.push_back(rt::soundName(s));
-  EXPECT_EQ(music, std::vector<std::string>(velsor::kMusicAssets.begin(), velsor::kMusicAssets.end()));
-  EXPECT_EQ(music.size(), 25u);
+  // The written order: the theme, the six stingers, the theme no cue plays,
+  // the room tunes, the show's tune and the jingle.
+  const std::vector<std::string> written = {
+      "snd_mainMenu",         "snd_interview_normal",  "snd_interview_suspicious",
+      "snd_interview_defeated", "snd_interview_crazy", "snd_interview_cracked",
+      "snd_interview_cracks", "snd_unused_theme",      "snd_alley",
+      "snd_arcade",           "snd_bedroom",           "snd_chapterEnd",
+      "snd_crimeScene",       "snd_fado",              "snd_hotel",
+      "snd_jazz1",            "snd_jazz2",             "snd_office",
+      "snd_police",           "snd_restaurant",        "snd_taxi",
+      "snd_town",             "snd_credits",           "music_standuppimbo",
+      "snd_jingle"};
+  EXPECT_EQ(music, written);
 
   // Every sound in exactly one group, matching the manifest's group, and
   // carrying its group's volume.

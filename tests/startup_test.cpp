@@ -8,6 +8,7 @@
 #include "shell/curtains.h"
 #include "shell/globals.h"
 #include "shell/main_obj.h"
+#include "shell/menu_buttons.h"
 #include "shell/startup.h"
 #include "support/game_boot.h"
 #include "support/stand_ins.h"
@@ -197,7 +198,7 @@ TEST(Title, APressOpensTheMenuThreeFramesLater) {
   rt::Ref<Title> title(waitingTitle(game));
   ASSERT_TRUE(title);
   // A stand-up button locked from an earlier visit of the menu.
-  auto* standUp = rt::instanceCreate<testsupport::Named<testsupport::kButtonStandUp>>(0, 0);
+  auto* standUp = rt::instanceCreate<testsupport::Inert<ButtonStandUp>>(0, 0);
   standUp->image_index = 2;
   rt::Ref<> standUpRef(standUp);
   g.buttonReleased = 1;

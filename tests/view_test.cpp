@@ -19,27 +19,27 @@ TEST(View, WidthFollowsTheScreenShapeAtAFixedHeight) {
     int w, h;
     double viewW;
   };
+  // The width is not rounded: 16:9 gives 682.666...
   const Case cases[] = {
-      {1280, 720, 384.0 * 16 / 9},  // about 682.67
-      {1920, 1080, 384.0 * 16 / 9},
+      {1280, 720, 682.6667},
+      {1920, 1080, 682.6667},
       {1024, 768, 512},
-      {2560, 1080, 384.0 * 2560 / 1080},
+      {2560, 1080, 910.2222},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     GameBoot game(testsupport::windowOf(c.w, c.h));
     const rt::View& v = rt::view();
-    EXPECT_DOUBLE_EQ(v.w, c.viewW);
+    EXPECT_NEAR(v.w, c.viewW, 1e-4);
     EXPECT_DOUBLE_EQ(v.h, 384);
-    EXPECT_DOUBLE_EQ(v.portW, c.viewW);
+    EXPECT_DOUBLE_EQ(v.portW, v.w);
     EXPECT_EQ(rt::surfaceWidth(), static_cast<int>(std::lround(c.viewW)));
     EXPECT_EQ(rt::surfaceHeight(), 384);
     // The menu room is seen centred.
-    EXPECT_DOUBLE_EQ(v.x, 1024 / 2.0 - c.viewW / 2);
+    EXPECT_NEAR(v.x, 1024 / 2.0 - c.viewW / 2, 1e-4);
     EXPECT_EQ(game.engine().background(), rt::sprite("bg_rm_menu"));
     EXPECT_DOUBLE_EQ(game.engine().backgroundXScale(), 2);
   }
-  EXPECT_NEAR(384.0 * 16 / 9, 682.67, 0.01);
 }
 
 TEST(View, InsideFrameExcludesTheMarginAndItsBoundary) {
@@ -148,6 +148,16 @@ TEST(View, CornerPauseButtonOnlyWhileTheRobotIsAway) {
   EXPECT_FALSE(rt::instanceExists<ButtonVerrinEsc>());
 }
 
+namespace {
+// The last frame's stretch of the game surface to the window.
+const rt::DrawCmd* stretchOf(GameBoot& game) {
+  const rt::DrawCmd* found = nullptr;
+  for (const rt::DrawCmd& c : game.engine().lastFrameCommands())
+    if (c.kind == rt::DrawCmd::SurfaceStretched) found = &c;
+  return found;
+}
+}  // namespace
+
 TEST(Control, RefitsOnlyWhenTheWindowChangesSize) {
   GameBoot game(testsupport::windowOf(1280, 720));
   // The display differs from the window: that alone must not re-fit.
@@ -157,11 +167,12 @@ TEST(Control, RefitsOnlyWhenTheWindowChangesSize) {
   game.step(5);
   EXPECT_DOUBLE_EQ(rt::view().portW, 1);
   EXPECT_FALSE(game.engine().surfaceAutoDraw());
-  bool stretched = false;
-  for (const rt::DrawCmd& c : game.engine().lastFrameCommands())
-    if (c.kind == rt::DrawCmd::SurfaceStretched)
-      stretched = c.x == 0 && c.y == 0 && c.x2 == 1280 && c.y2 == 720;
-  EXPECT_TRUE(stretched);
+  const rt::DrawCmd* stretch = stretchOf(game);
+  ASSERT_NE(stretch, nullptr);
+  EXPECT_EQ(stretch->x, 0);
+  EXPECT_EQ(stretch->y, 0);
+  EXPECT_EQ(stretch->x2, 1280);
+  EXPECT_EQ(stretch->y2, 720);
 
   game.backend().setWindowSize(1024, 768);
   game.step();
@@ -170,10 +181,10 @@ TEST(Control, RefitsOnlyWhenTheWindowChangesSize) {
   EXPECT_EQ(rt::surfaceWidth(), 512);
   EXPECT_EQ(g.cur_width, 1024);
   EXPECT_EQ(g.cur_height, 768);
-  for (const rt::DrawCmd& c : game.engine().lastFrameCommands())
-    if (c.kind == rt::DrawCmd::SurfaceStretched) {
-      EXPECT_EQ(c.x2, 1024);
-    }
+  stretch = stretchOf(game);
+  ASSERT_NE(stretch, nullptr);
+  EXPECT_EQ(stretch->x2, 1024);
+  EXPECT_EQ(stretch->y2, 768);
 
   // A window squeezed to nothing still fits a view.
   game.backend().setWindowSize(0, 0);

@@ -11,6 +11,7 @@
 
 #include "runtime/engine.h"
 #include "runtime/headless.h"
+#include "shell/main_obj.h"
 #include "support/temp_dir.h"
 
 namespace convtest {
@@ -29,11 +30,13 @@ struct TimerLog {
 };
 TimerLog& timers();
 
-class StandInMain : public rt::Instance {
-  RT_OBJECT(StandInMain, rt::Instance, "main")
+class StandInMain : public velsor::MainObj {
+  RT_OBJECT(StandInMain, velsor::MainObj, "main")
  public:
+  void onCreate() override {}
   void onAlarm(int n) override;
-  void onDraw() override {}
+  void onKeyPress(rt::Key) override {}
+  void onRoomEnd() override {}
 };
 
 // A character of the family, as far as conversations see it.

@@ -9,6 +9,7 @@ namespace testsupport {
 
 GameBoot::GameBoot(const BootOptions& o) {
   if (o.settings) user_.write("settings.ini", *o.settings);
+  for (const auto& [name, content] : o.files) user_.write(name, content);
   backend_ = std::make_unique<rt::HeadlessBackend>(o.windowW, o.windowH, o.language);
   rt::Engine::Config cfg;
   cfg.storage = {VELSOR_ASSET_ROOT, user_.path()};

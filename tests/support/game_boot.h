@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/engine.h"
 #include "runtime/headless.h"
@@ -20,6 +22,9 @@ struct BootOptions {
   std::string language = "en";
   // Content of settings.ini in the user folder before start; none when empty.
   std::optional<std::string> settings;
+  // Further files put in the user folder before start (name, content): the
+  // saves of an earlier run, say.
+  std::vector<std::pair<std::string, std::string>> files;
 };
 
 inline BootOptions windowOf(int w, int h) {

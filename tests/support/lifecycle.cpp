@@ -4,6 +4,7 @@
 #include "shell/find.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "support/slots.h"
 
 namespace testsupport {
 
@@ -18,19 +19,10 @@ bool toMainMenu(GameBoot& game) {
       }, 600) < 0)
     return false;
   game.engine().tapAt(5, 5);
-  return game.stepUntil([] { return velsor::objectExists("button_newGame"); }, 30) >= 0;
+  return game.stepUntil([] { return rt::instanceNamedExists("button_newGame"); }, 30) >= 0;
 }
 
-bool startNewGame(GameBoot& game) {
-  rt::Instance* b = velsor::findObject("button_newGame");
-  if (!b) return false;
-  game.step(2);
-  tapOn(game, b);
-  return game.stepUntil([] {
-           return rt::roomName() == "set00" && !rt::instanceExists<velsor::Curtain>() &&
-                  g.mainMenuMode == 0 && g.curtainMode == 0;
-         }, 600) >= 0;
-}
+bool startNewGame(GameBoot& game) { return newGameInSlot(game, 1); }
 
 namespace {
 // The middle of the instance's picture (its position when it has none).
@@ -108,7 +100,7 @@ int plays(GameBoot& game, const std::string& sound) {
 
 bool startExploring(GameBoot& game, const std::string& slot) {
   if (!toMainMenu(game) || !startNewGame(game)) return false;
-  velsor::destroyObjects("room_title");
+  rt::instanceDestroyNamed("room_title");
   velsor::g.cantSave = 0;
   velsor::g.normalMode = 1;
   velsor::g.saveSlot = slot;

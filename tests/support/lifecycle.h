@@ -14,8 +14,8 @@ namespace testsupport {
 // From launch to the main menu (the title tapped away); false when it never
 // came.
 bool toMainMenu(GameBoot& game);
-// From the main menu, New Game with no save: the bedroom with the curtains
-// open. False when it never got there.
+// From the main menu, New Game in the first slot (overwriting it): the
+// bedroom with the curtains open. False when it never got there.
 bool startNewGame(GameBoot& game);
 // From the title to a new game in which the detective explores (the act-1
 // card gone, saving allowed) with `slot` as the current save slot.

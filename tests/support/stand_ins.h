@@ -35,6 +35,36 @@ class StandInCharacter : public rt::Instance, public velsor::ShellActor {
   std::string characterKey() const override { return key; }
 };
 
+// An instance of one of the game's objects that does nothing by itself: for
+// a test that needs one to exist (a fade running, the credits up) without
+// what it would do.
+template <class T>
+class Inert : public T {
+ public:
+  void onCreate() override {}
+  void onDestroy() override {}
+  void onBeginStep() override {}
+  void onAlarm(int) override {}
+  void onKeyPress(rt::Key) override {}
+  void onKeyHeld(rt::Key) override {}
+  void onKeyRelease(rt::Key) override {}
+  void onPress() override {}
+  void onHold() override {}
+  void onRelease() override {}
+  void onGlobalPress() override {}
+  void onGlobalHold() override {}
+  void onGlobalRelease() override {}
+  void onStep() override {}
+  void onAnimationEnd() override {}
+  void onEndStep() override {}
+  void onDraw() override {}
+  void onPostDraw() override {}
+  void onRoomStart() override {}
+  void onRoomEnd() override {}
+  void onUser(int) override {}
+  void onPathEnd() override {}
+};
+
 // A plain object with a given object name.
 template <const char* kName>
 class Named : public rt::Instance {
@@ -46,13 +76,9 @@ class Named : public rt::Instance {
   const rt::ObjectType& type() const override { return staticType(); }
 };
 
-inline constexpr char kFadeOut[] = "fade_out";
-inline constexpr char kInterviewTitle[] = "interview_title";
-inline constexpr char kCredits[] = "credits";
+// Objects that have no class of their own yet.
 inline constexpr char kTaxiImg[] = "taxi_img";
-inline constexpr char kVolumeBox[] = "volumeBox";
 inline constexpr char kPhone[] = "phone";
-inline constexpr char kButtonStandUp[] = "button_standUp";
 inline constexpr char kCrowd[] = "crowd";
 
 }  // namespace testsupport

@@ -21,16 +21,20 @@
 #include "runtime/engine.h"
 #include "runtime/headless.h"
 #include "shell/globals.h"
+#include "shell/main_obj.h"
 #include "support/temp_dir.h"
 
 namespace worldtest {
 
-// Stands in for `main`: records the timers others arm on it.
-class FakeMain : public rt::Instance {
-  RT_OBJECT(FakeMain, rt::Instance, "main")
+// Stands in for `main`: records the timers others arm on it, and does
+// nothing else.
+class FakeMain : public velsor::MainObj {
+  RT_OBJECT(FakeMain, velsor::MainObj, "main")
  public:
+  void onCreate() override {}
   void onAlarm(int n) override { fired.push_back(n); }
-  void onDraw() override {}
+  void onKeyPress(rt::Key) override {}
+  void onRoomEnd() override {}
   std::vector<int> fired;
 };
 

@@ -1,6 +1,7 @@
 #include "art.h"
 
-#include <SDL_image.h>
+#include <gio/gio.h>
+#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <sstream>
 #include <vector>
 
-#include "expr.h"
 
 namespace assetgen {
 
@@ -24,10 +24,19 @@ unsigned nameHash(const std::string& name) {
 
 // --- SVG drawings ---------------------------------------------------------------------
 
+Vars frameVars(int frame, int frames, int w, int h) {
+  return Vars{{"t", double(frame) / std::max(1, frames)},
+              {"u", frames > 1 ? double(frame) / (frames - 1) : 0.0},
+              {"f", double(frame)},
+              {"n", double(frames)},
+              {"w", double(w)},
+              {"h", double(h)}};
+}
+
 namespace {
 
 std::map<std::string, std::string> attributes(const std::string& tag) {
-  static const std::regex re(R"re(([A-Za-z_][\w-]*)\s*=\s*"([^"]*)")re");
+  static const std::regex re(R"re(([A-Za-z_][\w:-]*)\s*=\s*"([^"]*)")re");
   std::map<std::string, std::string> out;
   for (auto it = std::sregex_iterator(tag.begin(), tag.end(), re); it != std::sregex_iterator(); ++it)
     out[(*it)[1]] = (*it)[2];
@@ -84,11 +93,11 @@ void drawVText(const Segment& seg, const Vars& vars, double sx, double sy, Canva
   const auto& a = seg.attrs;
   TextStyle st;
   st.font = str(a, "font", "DejaVuSans-Bold.ttf");
-  st.size = std::max(1, int(std::lround(number(a, "size", 16, vars) * sy)));
+  st.size = std::max(1L, std::lround(number(a, "size", 16, vars) * sy));
   parseColour(str(a, "fill", "#ffffff"), st.fill);
   Rgba stroke;
   if (parseColour(str(a, "stroke", "none"), stroke)) st.stroke = stroke;
-  st.outline = int(std::lround(number(a, "outline", 0, vars) * sy));
+  st.outline = number(a, "outline", 0, vars) * sy;
   std::string anchor = str(a, "anchor", "middle");
   st.anchor = anchor == "start" ? Anchor::Start : anchor == "end" ? Anchor::End : Anchor::Middle;
   st.angle = number(a, "angle", 0, vars);
@@ -103,13 +112,13 @@ void drawVText(const Segment& seg, const Vars& vars, double sx, double sy, Canva
   }
   auto chars = characters(seg.text);
   const int k = int(chars.size());
-  double total = Canvas::textWidth(seg.text, st, fonts) + spacing * std::max(0, k - 1);
+  double total = out.textWidth(seg.text, st, fonts) + spacing * std::max(0, k - 1);
   double left = st.anchor == Anchor::Start ? x : st.anchor == Anchor::End ? x - total : x - total / 2;
   std::string prefix;
   for (int i = 0; i < k; ++i) {
     TextStyle ls = st;
-    double p = Canvas::textWidth(prefix, st, fonts) - (prefix.empty() ? 0 : 2 * st.outline);
-    double lw = Canvas::textWidth(chars[i], st, fonts);
+    double p = out.textWidth(prefix, st, fonts) - (prefix.empty() ? 0 : 2 * st.outline);
+    double lw = out.textWidth(chars[i], st, fonts);
     prefix += chars[i];
     if (chars[i] == " ") continue;
     Vars lv = vars;
@@ -126,20 +135,34 @@ void drawVText(const Segment& seg, const Vars& vars, double sx, double sy, Canva
   }
 }
 
+// Draws one SVG document over what the canvas holds.
+bool drawSvg(const std::string& doc, Canvas& out, const std::string& baseFile, std::string& why) {
+  GInputStream* in = g_memory_input_stream_new_from_data(doc.data(), gssize(doc.size()), nullptr);
+  GFile* base = baseFile.empty() ? nullptr : g_file_new_for_path(baseFile.c_str());
+  GError* err = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(in, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &err);
+  bool ok = handle != nullptr;
+  if (ok) {
+    RsvgRectangle viewport{0, 0, double(out.width()), double(out.height())};
+    ok = rsvg_handle_render_document(handle, out.cr(), &viewport, &err);
+  }
+  if (!ok) why = err ? err->message : "librsvg could not read it";
+  if (err) g_error_free(err);
+  if (handle) g_object_unref(handle);
+  if (base) g_object_unref(base);
+  g_object_unref(in);
+  return ok;
+}
+
 }  // namespace
 
-bool renderSvgFrame(const std::string& svgTemplate, int frame, int frames, Canvas& out, Fonts& fonts,
-                    std::string* error) {
+bool renderSvgFrame(const std::string& svgTemplate, const Vars& vars, Canvas& out, Fonts& fonts,
+                    const std::string& baseFile, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
   };
-  Vars vars{{"t", double(frame) / std::max(1, frames)},
-            {"u", frames > 1 ? double(frame) / (frames - 1) : 0.0},
-            {"f", double(frame)},
-            {"n", double(frames)},
-            {"w", double(out.width())},
-            {"h", double(out.height())}};
+  if (!out.ok()) return fail("no canvas");
   std::string doc = substitute(svgTemplate, vars);
 
   size_t svgOpen = doc.find("<svg");
@@ -148,10 +171,16 @@ bool renderSvgFrame(const std::string& svgTemplate, int frame, int frames, Canva
   size_t svgClose = doc.rfind("</svg>");
   if (headerEnd == std::string::npos || svgClose == std::string::npos || svgClose < headerEnd)
     return fail("unclosed <svg> element");
+  std::string why;
+  if (doc.find("<vtext") == std::string::npos) {
+    if (!drawSvg(doc, out, baseFile, why)) return fail(why);
+    return true;
+  }
+
   std::string header = doc.substr(0, headerEnd + 1);
   std::string body = doc.substr(headerEnd + 1, svgClose - headerEnd - 1);
 
-  // Scale from the drawing's units to pixels.
+  // Scale from the drawing's units to pixels, for the text.
   double sx = 1, sy = 1;
   auto svgAttrs = attributes(header.substr(svgOpen));
   if (svgAttrs.count("viewBox")) {
@@ -202,13 +231,7 @@ bool renderSvgFrame(const std::string& svgTemplate, int frame, int frames, Canva
       drawVText(s, vars, sx, sy, out, fonts);
       continue;
     }
-    std::string layer = header + defs + s.body + "</svg>";
-    SDL_RWops* rw = SDL_RWFromConstMem(layer.data(), int(layer.size()));
-    SDL_Surface* img = rw ? IMG_LoadSizedSVG_RW(rw, out.width(), out.height()) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!img) return fail(std::string("SVG layer did not load: ") + IMG_GetError());
-    out.blit(img, 0, 0, out.width(), out.height());
-    SDL_FreeSurface(img);
+    if (!drawSvg(header + defs + s.body + "</svg>", out, baseFile, why)) return fail("SVG layer: " + why);
   }
   return true;
 }
@@ -219,12 +242,12 @@ namespace {
 
 // The largest font size at which a text fits a width, or 0 when even the
 // smallest does not.
-int fitSize(const std::string& text, int maxSize, int width, Fonts& fonts, const std::string& font) {
+int fitSize(Canvas& c, const std::string& text, int maxSize, int width, Fonts& fonts, const std::string& font) {
   TextStyle st;
   st.font = font;
   for (int s = maxSize; s >= 7; --s) {
     st.size = s;
-    if (Canvas::textWidth(text, st, fonts) <= width) return s;
+    if (c.textWidth(text, st, fonts) <= width) return s;
   }
   return 0;
 }
@@ -260,7 +283,7 @@ void paintPlaceholderFrame(const SpriteSpec& s, int frame, Canvas& out, Fonts& f
   // The frame number, big in the middle.
   if (ht >= 12 && w >= 10) {
     std::string num = std::to_string(frame);
-    int size = fitSize(num, std::min(ht / 2, 48), w - 4, fonts, font);
+    int size = fitSize(out, num, std::min(ht / 2, 48), w - 4, fonts, font);
     if (size > 0) {
       st.size = size;
       out.text(num, w / 2.0, ht / 2.0, st, fonts);
@@ -282,13 +305,13 @@ void paintPlaceholderFrame(const SpriteSpec& s, int frame, Canvas& out, Fonts& f
   if (w >= 24 && ht >= 16) {
     st.outline = 0;
     st.fill = {20, 16, 16, 255};
-    int size = fitSize(s.name, std::min(14, std::max(7, ht / 5)), w - 4, fonts, font);
+    int size = fitSize(out, s.name, std::min(14, std::max(7, ht / 5)), w - 4, fonts, font);
     if (size > 0) {
       st.size = size;
       out.text(s.name, w / 2.0, size * 0.75 + 1, st, fonts);
     } else if (ht >= 30) {
       auto [a, b] = splitName(s.name);
-      int sa = fitSize(a, 12, w - 4, fonts, font), sb = fitSize(b, 12, w - 4, fonts, font);
+      int sa = fitSize(out, a, 12, w - 4, fonts, font), sb = fitSize(out, b, 12, w - 4, fonts, font);
       int size2 = std::min(sa, sb);
       if (size2 > 0 && !b.empty()) {
         st.size = size2;
@@ -323,7 +346,7 @@ void paintPlaceholderBackground(const SpriteSpec& s, Canvas& out, Fonts& fonts) 
   small.anchor = Anchor::Start;
   for (int x = 0; x < w; x += 32) {
     bool major = x % 64 == 0;
-    out.fillRect(x, 0, 1, major ? ht : 6, Rgba{255, 255, 255, Uint8(major ? 60 : 120)});
+    out.fillRect(x, 0, 1, major ? ht : 6, Rgba{255, 255, 255, std::uint8_t(major ? 60 : 120)});
     if (major) out.text(std::to_string(x * 2), x + 2, ht - 7, small, fonts);
   }
 
@@ -333,7 +356,7 @@ void paintPlaceholderBackground(const SpriteSpec& s, Canvas& out, Fonts& fonts) 
   big.stroke = {20, 20, 30, 255};
   big.outline = 2;
   std::string room = s.name.rfind("bg_", 0) == 0 ? s.name.substr(3) : s.name;
-  big.size = std::max(10, fitSize(room, 36, std::min(w, 480) - 8, fonts, big.font));
+  big.size = std::max(10, fitSize(out, room, 36, std::min(w, 480) - 8, fonts, big.font));
   TextStyle sub = big;
   sub.size = 11;
   sub.outline = 1;

@@ -1,10 +1,11 @@
-// The pictures the generator makes: hand-made SVG drawings (rendered frame by
-// frame from a template) and clearly marked stand-in pictures for everything
-// that has no drawing yet.
+// The pictures the generator makes: our SVG drawings, rendered frame by frame
+// from a template with librsvg, and clearly marked stand-in pictures for
+// everything that has no drawing yet.
 #pragma once
 
 #include <string>
 
+#include "expr.h"
 #include "gfx.h"
 
 namespace assetgen {
@@ -16,13 +17,19 @@ struct SpriteSpec {
   bool background = false;
 };
 
+// The variables every frame of a drawing sees: t = frame / frames,
+// u = frame / (frames - 1), f = frame, n = frames, w and h the frame size.
+Vars frameVars(int frame, int frames, int w, int h);
+
 // Renders one frame of an SVG template into the canvas (w x h). In the
-// template "{expr}" is replaced by its value, with t = frame / frames,
-// u = frame / (frames - 1), f = frame, n = frames. <vtext> elements are drawn
-// as text with SDL_ttf, since SVG text is not rendered by the SVG loader; see
-// art/README.md for their attributes. False when the drawing did not parse.
-bool renderSvgFrame(const std::string& svgTemplate, int frame, int frames, Canvas& out, Fonts& fonts,
-                    std::string* error = nullptr);
+// template "{expr}" is replaced by its value with the given variables.
+// <vtext> elements are drawn as text from a DejaVu font file (see
+// art/README.md for their attributes); everything else is SVG as librsvg
+// draws it, real <text> included. baseFile is the path the drawing's
+// relative references (<image href>) are read from. False, with the reason,
+// when the drawing does not render.
+bool renderSvgFrame(const std::string& svgTemplate, const Vars& vars, Canvas& out, Fonts& fonts,
+                    const std::string& baseFile, std::string* error = nullptr);
 
 // Draws one frame of a stand-in sprite: its name, the frame number, a colour
 // and a marker that move from frame to frame, and its origin.

@@ -137,6 +137,22 @@ class Parser {
     if (f == "bounce" && need(1)) return bounceOut(a[0]);
     if (f == "back" && need(1)) return backOut(a[0]);
     if (f == "step" && need(2)) return a[1] >= a[0] ? 1 : 0;
+    if (f == "round" && need(1)) return std::round(a[0]);
+    if (f == "sqrt" && need(1)) return a[0] > 0 ? std::sqrt(a[0]) : 0;
+    // One turn of a sine wave per unit, and a triangle wave (0 at whole
+    // numbers, 1 half way): the swing of a walk or a breath.
+    if (f == "wave" && need(1)) return std::sin(2 * kPi * a[0]);
+    if (f == "tri" && need(1)) { double x = a[0] - std::floor(a[0]); return x < 0.5 ? 2 * x : 2 - 2 * x; }
+    // sel(c, a, b): a when c is above one half, else b.
+    if (f == "sel" && need(3)) return a[0] > 0.5 ? a[1] : a[2];
+    // pick(i, v0, v1, ...): the value at index i (rounded down, wrapping),
+    // for a sequence of poses frame by frame.
+    if (f == "pick") {
+      if (a.size() < 2) { ok_ = false; return 0; }
+      long k = long(a.size() - 1);
+      long i = long(std::floor(a[0]));
+      return a[size_t(1 + ((i % k) + k) % k)];
+    }
     ok_ = false;
     return 0;
   }

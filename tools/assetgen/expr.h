@@ -1,6 +1,7 @@
 // A small arithmetic evaluator for the animated art templates: numbers,
 // variables, + - * / ^, parentheses and a few functions (sin, cos, abs, floor,
-// min, max, clamp, lerp, mod, ease, bounce, back, step). An expression that
+// min, max, clamp, lerp, mod, ease, bounce, back, step, round, sqrt, wave,
+// tri, sel, pick). An expression that
 // does not parse evaluates to NaN and sets ok to false.
 #pragma once
 
