@@ -11,6 +11,7 @@
 #include "shell/achievements.h"
 #include "shell/corner_button.h"
 #include "shell/curtains.h"
+#include "shell/find.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
 #include "shell/sound.h"

@@ -10,6 +10,7 @@
 #include "shell/options.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
+#include "standup/standup_menu.h"
 #include "support/game_boot.h"
 #include "support/lifecycle.h"
 
@@ -148,12 +149,10 @@ TEST(OptionsInTheStandUpShow, OfferNoLanguageAndGiveTheShowsMenuBack) {
   g.standUpOn = 1;
   rt::gotoRoom("rm_standupBot");
   game.step();
-  std::vector<rt::Ref<>> show;
-  for (const char* name : {"button_standupStart", "button_standupQuit", "button_standupScores"}) {
-    show.push_back(findObject(name));
-    ASSERT_TRUE(show.back()) << name;
-  }
-  rt::Instance* options = findObject("button_optionsMenu");
+  std::vector<rt::Ref<>> show = {rt::instanceFirst<StandupStartButton>(), rt::instanceFirst<StandupQuitButton>(),
+                                 rt::instanceFirst<StandupScoresButton>()};
+  for (auto& b : show) ASSERT_TRUE(b);
+  rt::Instance* options = rt::instanceFirst<ButtonOptionsMenu>();
   ASSERT_NE(options, nullptr);
   game.step(25);
   testsupport::tapOn(game, options);

@@ -66,8 +66,10 @@ class StandUpShow : public ::testing::TestWithParam<Case> {
       state = state * 6364136223846793005ULL + 1442695040888963407ULL;
       return static_cast<double>(state >> 11) / 9007199254740992.0;
     });
-    game = std::make_unique<GameBoot>(testsupport::BootOptions{1280, 720, GetParam().systemLanguage,
-                                                               std::string("[Settings]\nstandUp=on\n")});
+    testsupport::BootOptions o;
+    o.language = GetParam().systemLanguage;
+    o.settings = "[Settings]\nstandUp=on\n";
+    game = std::make_unique<GameBoot>(o);
     script = readScript(GetParam().jokesFile);
   }
   void TearDown() override {
@@ -139,7 +141,7 @@ TEST_P(StandUpShow, AWholeShowByTapsFromTheMainMenuAndBack) {
   ASSERT_TRUE(game->started());
   ASSERT_TRUE(testsupport::toMainMenu(*game));
   game->step(30);
-  rt::Instance* standUp = velsor::findObject("button_standUp");
+  rt::Instance* standUp = rt::instanceNamed("button_standUp");
   ASSERT_NE(standUp, nullptr);
   testsupport::tapOn(*game, standUp);
 
@@ -154,11 +156,11 @@ TEST_P(StandUpShow, AWholeShowByTapsFromTheMainMenuAndBack) {
   ASSERT_EQ(rt::roomName(), "rm_standupBot");
   game->step(60);
   EXPECT_EQ(rt::roomName(), "rm_standupBot");  // no new game started as well
-  EXPECT_FALSE(velsor::objectExists("verrin"));
+  EXPECT_FALSE(rt::instanceNamedExists("verrin"));
 
   // The menu behind the closed curtains: Start.
   ASSERT_TRUE(waitFor([&] { return testsupport::spriteDrawn(engine(), c.startButton) > 0; }, 60));
-  testsupport::tapOn(*game, velsor::findObject("button_standupStart"));
+  testsupport::tapOn(*game, rt::instanceNamed("button_standupStart"));
   EXPECT_TRUE(waitFor([&] { return testsupport::spriteDrawn(engine(), "spr_curtain") == 0; }, 200));
 
   // The opening lines, one tap each.
@@ -220,7 +222,7 @@ TEST_P(StandUpShow, AWholeShowByTapsFromTheMainMenuAndBack) {
                                                    (std::string(c.systemLanguage) == "en" ? " points" : " pontos")));
   EXPECT_TRUE(testsupport::textShown(engine(), "DORVAN"));
   game->step(10);
-  testsupport::tapOn(*game, velsor::findObject("button_standupBack"));
+  testsupport::tapOn(*game, rt::instanceNamed("button_standupBack"));
   EXPECT_FALSE(testsupport::textShown(engine(), c.tableTitle));
   ASSERT_TRUE(waitFor([&] { return testsupport::spriteDrawn(engine(), c.startButton) > 0; }, 30));
 
@@ -231,16 +233,16 @@ TEST_P(StandUpShow, AWholeShowByTapsFromTheMainMenuAndBack) {
   EXPECT_NE(settings.find("standUp"), std::string::npos);
 
   // Quit Game: the title in the show room, then the main menu there.
-  rt::Instance* quit = velsor::findObject("button_standupQuit");
+  rt::Instance* quit = rt::instanceNamed("button_standupQuit");
   ASSERT_NE(quit, nullptr);
   testsupport::tapOn(*game, quit);
-  ASSERT_TRUE(waitFor([&] { return velsor::objectExists("title"); }, 10));
+  ASSERT_TRUE(waitFor([&] { return rt::instanceNamedExists("title"); }, 10));
   ASSERT_TRUE(waitFor([&] {
-    rt::Instance* t = velsor::findObject("title");
+    rt::Instance* t = rt::instanceNamed("title");
     return t && t->image_speed == 0;
   }, 300));
   tapStage();
-  ASSERT_TRUE(waitFor([&] { return velsor::objectExists("button_newGame"); }, 30));
+  ASSERT_TRUE(waitFor([&] { return rt::instanceNamedExists("button_newGame"); }, 30));
   EXPECT_EQ(rt::roomName(), "rm_standupBot");
 }
 
