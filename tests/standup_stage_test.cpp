@@ -302,10 +302,11 @@ TEST_F(Stage, ThingsLandOnTheRobotOrBesideIt) {
   StandupBot* b = toFirstSetup();
   // Every draw 0.1: tomatoes go for the robot, flowers beside it.
   showrand::setSource([] { return 0.1; });
-  auto land = [&](StandupThrown* t) {
-    t->throwSpeed = 40;
-    t->onUser(0);
-    EXPECT_TRUE(waitFor([&] { return !t->alive() || t->endOfPath; }, 100));
+  auto land = [&](StandupThrown* thing) {
+    rt::Ref<StandupThrown> t(thing);
+    thing->throwSpeed = 40;
+    thing->onUser(0);
+    EXPECT_TRUE(waitFor([&] { return !t || t->endOfPath; }, 100));
   };
 
   // A tomato at 10 points leaves 0, and the floating text says -20.
