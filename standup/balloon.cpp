@@ -79,33 +79,31 @@ void StandupBalloon::showTail() {
   }
 }
 
-void StandupBalloon::sayLine(const std::string& text) {
-  str = text;
-  question = 0;
+void StandupBalloon::open(const char* openingSprite) {
   still = 0;
-  changeString = 1;
-  size = balloonSizeFor(text);
   x = viewCentreX();
   visible = true;
-  setSprite(rt::sprite(popInSprite(size, true)));
+  setSprite(rt::sprite(openingSprite));
   image_index = 0;
   image_speed = pause ? 0 : kOpenSpeed;
   savedSpeed_ = kOpenSpeed;
+}
+
+void StandupBalloon::sayLine(const std::string& text) {
+  str = text;
+  question = 0;
+  changeString = 1;
+  size = balloonSizeFor(text);
+  open(popInSprite(size, true));
   if (StandupArrow* t = tail.get()) t->visible = false;
 }
 
 void StandupBalloon::openQuestion(const std::string& longest) {
   str.clear();
   question = 1;
-  still = 0;
   changeString = 0;
   qsize = questionBalloonFor(longest);
-  x = viewCentreX();
-  visible = true;
-  setSprite(rt::sprite(questionOpening(qsize)));
-  image_index = 0;
-  image_speed = pause ? 0 : kOpenSpeed;
-  savedSpeed_ = kOpenSpeed;
+  open(questionOpening(qsize));
 }
 
 void StandupBalloon::hide() {

@@ -53,6 +53,8 @@ class StandupBalloon : public rt::Instance {
   void setPause(bool on);
 
  private:
+  // Pops open at the view's centre with an opening strip.
+  void open(const char* openingSprite);
   void placeTail();
   void showTail();
   double savedSpeed_ = 0;

@@ -356,12 +356,7 @@ void StandupBot::rightVerdict() {
   StandupAudience::allShout("Ah!");
   ScoreGain(audienceMeterScore[static_cast<size_t>(audienceMeter - 1)] * combo);
   if (audienceMeter == audienceMeterMax) {
-    rt::SoundId s = rt::sound("sound_laughter_2");
-    play_sound("sound_laughter_2", 1);
-    rt::audioSetGain(s, effectsVolume(), 1000);
-    setAlarm(0, allowMovementTimer);
-    dangerLight = 1;
-    dangerLightToggle = 1;
+    waveFollows("sound_laughter_2");  // flowers
   } else {
     rt::SoundId s = rt::sound("snd_laughs");
     rt::audioSetGain(s, effectsVolume(), 0);
@@ -386,18 +381,21 @@ void StandupBot::miss() {
   lifes -= 1;
   rt::debugPrint("lifes: " + std::to_string(lifes));
   if (lifes > 1) {
-    rt::SoundId s = rt::sound("sound_boo");
-    play_sound("sound_boo", 1);
-    rt::audioSetGain(s, effectsVolume(), 1000);
-    setAlarm(0, allowMovementTimer);
-    dangerLight = 1;
-    dangerLightToggle = 1;
+    waveFollows("sound_boo");  // tomatoes
   } else {
     setAlarm(3, 80);
   }
 }
 
 // --- Waves ---------------------------------------------------------------------------------------------
+
+void StandupBot::waveFollows(const char* sound) {
+  play_sound(sound, 1);
+  rt::audioSetGain(rt::sound(sound), effectsVolume(), 1000);
+  setAlarm(0, allowMovementTimer);
+  dangerLight = 1;
+  dangerLightToggle = 1;
+}
 
 void StandupBot::throwingPhase() {
   state = "Move";

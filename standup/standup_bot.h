@@ -111,6 +111,9 @@ class StandupBot : public rt::Instance {
   void verdict();
   void rightVerdict();
   void miss();
+  // A wave follows the verdict: its sound swells in, the danger light
+  // blinks, and the robot moves out 20 frames later.
+  void waveFollows(const char* sound);
   void throwingPhase();
   void dodge();
   void walkBack();

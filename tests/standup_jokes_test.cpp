@@ -7,11 +7,9 @@
 #include <memory>
 #include <set>
 
-#include "runtime/engine.h"
-#include "runtime/headless.h"
 #include "standup/jokes.h"
 #include "standup/show_random.h"
-#include "support/temp_dir.h"
+#include "support/bare_engine.h"
 
 using namespace velsor;
 
@@ -43,18 +41,8 @@ std::string replaced(std::string s, const std::string& a, const std::string& b) 
   return s;
 }
 
-struct Jokes : ::testing::Test {
-  testsupport::TempDir dir;
-  rt::HeadlessBackend backend;
-  std::unique_ptr<rt::Engine> engine;
-  void SetUp() override {
-    rt::Engine::Config cfg;
-    cfg.storage = {dir.path(), dir.path()};
-    cfg.backend = &backend;
-    cfg.seed = 3;
-    engine = std::make_unique<rt::Engine>(cfg);
-    seed(1);
-  }
+struct Jokes : ::testing::Test, testsupport::BareEngine {
+  void SetUp() override { seed(1); }
   void TearDown() override { showrand::setSource({}); }
   void seed(uint64_t s) {
     showrand::setSource([s]() mutable {

@@ -6,14 +6,12 @@
 
 #include <memory>
 
-#include "runtime/engine.h"
 #include "runtime/files.h"
-#include "runtime/headless.h"
 #include "runtime/text.h"
 #include "shell/rc4.h"
 #include "shell/settings.h"
 #include "standup/score_table.h"
-#include "support/temp_dir.h"
+#include "support/bare_engine.h"
 
 using namespace velsor;
 
@@ -21,16 +19,7 @@ namespace {
 
 constexpr const char* kKey = "qwerty";
 
-struct Scores : ::testing::Test {
-  testsupport::TempDir dir;
-  rt::HeadlessBackend backend;
-  std::unique_ptr<rt::Engine> engine;
-  void SetUp() override {
-    rt::Engine::Config cfg;
-    cfg.storage = {dir.path(), dir.path()};
-    cfg.backend = &backend;
-    engine = std::make_unique<rt::Engine>(cfg);
-  }
+struct Scores : ::testing::Test, testsupport::BareEngine {
   std::string stored(const std::string& key) {
     rt::IniFile ini = openSettings();
     return ini.readString(kScoreSection, key, "");

@@ -547,7 +547,9 @@ TEST_F(Stage, TheEndOfAShowPostsTheScoreKeepsItAndIgnoresEscape) {
     game->engine().keyDown(rt::Key::Escape);
     game->step();
     game->engine().keyUp(rt::Key::Escape);
-    if (StandupBot* still = standupBot()) EXPECT_EQ(still->pause, 0);
+    if (StandupBot* still = standupBot()) {
+      EXPECT_EQ(still->pause, 0);
+    }
     ASSERT_TRUE(waitFor([&] { return !standupBot(); }, 300));
     EXPECT_FALSE(anyPaused());
     EXPECT_TRUE(g.player.empty());
