@@ -1,5 +1,7 @@
 #include "runtime/files.h"
 
+#include <nettle/md5.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -101,76 +103,22 @@ bool deleteFile(const std::string& path) {
   return !path.empty() && fs::remove(path, ec);
 }
 
-// --- MD5 (RFC 1321) -----------------------------------------------------------
-namespace {
-struct Md5 {
-  uint32_t a0 = 0x67452301, b0 = 0xefcdab89, c0 = 0x98badcfe, d0 = 0x10325476;
-  static uint32_t rotl(uint32_t x, int c) { return (x << c) | (x >> (32 - c)); }
-  void block(const unsigned char* p) {
-    static const uint32_t K[64] = {
-        0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613,
-        0xfd469501, 0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193,
-        0xa679438e, 0x49b40821, 0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d,
-        0x02441453, 0xd8a1e681, 0xe7d3fbc8, 0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed,
-        0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a, 0xfffa3942, 0x8771f681, 0x6d9d6122,
-        0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70, 0x289b7ec6, 0xeaa127fa,
-        0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665, 0xf4292244,
-        0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-        0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb,
-        0xeb86d391};
-    static const int S[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                              5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                              4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                              6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-    uint32_t M[16];
-    for (int i = 0; i < 16; ++i)
-      M[i] = uint32_t(p[i * 4]) | (uint32_t(p[i * 4 + 1]) << 8) | (uint32_t(p[i * 4 + 2]) << 16) |
-             (uint32_t(p[i * 4 + 3]) << 24);
-    uint32_t A = a0, B = b0, C = c0, D = d0;
-    for (int i = 0; i < 64; ++i) {
-      uint32_t F;
-      int gi;
-      if (i < 16) {
-        F = (B & C) | (~B & D);
-        gi = i;
-      } else if (i < 32) {
-        F = (D & B) | (~D & C);
-        gi = (5 * i + 1) % 16;
-      } else if (i < 48) {
-        F = B ^ C ^ D;
-        gi = (3 * i + 5) % 16;
-      } else {
-        F = C ^ (B | ~D);
-        gi = (7 * i) % 16;
-      }
-      F = F + A + K[i] + M[gi];
-      A = D;
-      D = C;
-      C = B;
-      B = B + rotl(F, S[i]);
-    }
-    a0 += A;
-    b0 += B;
-    c0 += C;
-    d0 += D;
-  }
-};
-}  // namespace
+// --- MD5 (RFC 1321, nettle's) ---------------------------------------------------
 
 std::string md5String(const std::string& bytes) {
-  Md5 m;
-  std::string data = bytes;
-  uint64_t bitlen = uint64_t(bytes.size()) * 8;
-  data.push_back(static_cast<char>(0x80));
-  while (data.size() % 64 != 56) data.push_back('\0');
-  for (int i = 0; i < 8; ++i) data.push_back(static_cast<char>((bitlen >> (8 * i)) & 0xFF));
-  for (size_t off = 0; off < data.size(); off += 64)
-    m.block(reinterpret_cast<const unsigned char*>(data.data() + off));
-  char out[33];
-  uint32_t v[4] = {m.a0, m.b0, m.c0, m.d0};
-  for (int i = 0; i < 4; ++i)
-    for (int b = 0; b < 4; ++b) std::snprintf(out + i * 8 + b * 2, 3, "%02x", (v[i] >> (8 * b)) & 0xFF);
-  return std::string(out, 32);
+  md5_ctx ctx;
+  md5_init(&ctx);
+  md5_update(&ctx, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
+  uint8_t digest[MD5_DIGEST_SIZE];
+  md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(2 * MD5_DIGEST_SIZE);
+  for (uint8_t b : digest) {
+    out += hex[b >> 4];
+    out += hex[b & 15];
+  }
+  return out;
 }
 
 std::string md5File(const std::string& path) {

@@ -9,6 +9,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgtest-dev libbenchmark-dev
+  nettle-dev
   fonts-dejavu-core fonts-dejavu-extra
   # The asset tool: SVG drawings rendered with librsvg on cairo, text from the
   # DejaVu files through FreeType, PNGs written with libpng.

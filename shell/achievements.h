@@ -66,6 +66,9 @@ class AchManager : public rt::Instance {
   std::array<std::array<std::string, 4>, 6> _ach8Progress;
   std::string _ach10Progress = "0";
 
+  // Which unlocked slots the office's trophy shelf has posted this session.
+  std::array<bool, kAchCount> _shelfPosted{};
+
   // Run-time progress (not saved).
   int _ach9Start = 0;
   int _ach9Progress = 0;

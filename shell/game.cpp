@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "conversation/world_links.h"
+#include "shell/ach_shelf.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
@@ -22,6 +23,8 @@ void registerGame(rt::Engine& e) {
     d.setup = name == kFirstRoom ? std::function<void()>(rm_menu_setup) : [name] {
       init_room();
       commonRoomSetup(name);
+      // Until the office has a set-up of its own, the trophy shelf stands in it here.
+      if (name == "set01") rt::instanceCreate<AchShelf>(AchShelf::kRoomX, AchShelf::kRoomY);
     };
     if (name == "rm_standupBot") {
       d.layout = rm_standupBot_layout;

@@ -318,18 +318,46 @@ TEST_F(ManifestTest, EveryNameTheCodeUsesIsListed) {
 
 // The pictures the stand-in generator still draws (the asset tool lists them
 // as it builds the asset root). Every picture the game names is to be drawn
-// by us; until the whole of the art is in, the list is reported, not failed.
+// by us. The cast is drawn already: a character's strip (the detective's,
+// the robot's, every character's, the audience's, every run-time portrait
+// and scene strip) left to a stand-in fails. For the rest, until the whole
+// of the art is in, the list is reported, not failed.
 constexpr bool kStandInsAreFaults = false;
 
 TEST_F(ManifestTest, ReportsThePicturesStillDrawnAsStandIns) {
   std::ifstream in(kRoot + "/.assetgen/standins");
   ASSERT_TRUE(in) << "the asset tool wrote no list of stand-ins";
-  std::vector<std::string> left;
+  std::set<std::string> left;
   for (std::string name; std::getline(in, name);)
-    if (!name.empty()) left.push_back(name);
-  if (!left.empty()) std::printf("%zu pictures are still stand-ins:%s\n", left.size(), join(left).c_str());
+    if (!name.empty()) left.insert(name);
+
+  // The cast: the manifest's sections from the detective's to the
+  // characters' shadows, the audience strip and the show's spectators, and
+  // every run-time strip.
+  std::set<std::string> cast;
+  {
+    std::ifstream m(kSource + "/assets/manifest.txt");
+    bool inCast = false;
+    for (std::string line; std::getline(m, line);) {
+      if (line.rfind("# --- ", 0) == 0) inCast = line.find("The detective") != std::string::npos ||
+                                                 line.find("The robot") != std::string::npos ||
+                                                 line.find("Characters") != std::string::npos;
+      std::istringstream ls(line);
+      std::string kind, name;
+      if (!(ls >> kind >> name) || kind != "sprite") continue;
+      if (inCast || name.rfind("spr_crowd", 0) == 0 || name.rfind("spr_standup_spectator", 0) == 0 ||
+          name == "spr_standup_kid")
+        cast.insert(name);
+    }
+    for (const Line& l : strips) cast.insert(fs::path(l.name).filename().string());
+  }
+  ASSERT_GT(cast.size(), 100u);
+  std::vector<std::string> castLeft, others;
+  for (const auto& n : left) (cast.count(n) ? castLeft : others).push_back(n);
+  EXPECT_TRUE(castLeft.empty()) << "characters drawn as stand-ins:" << join(castLeft);
+  if (!others.empty()) std::printf("%zu pictures are still stand-ins:%s\n", others.size(), join(others).c_str());
   if (kStandInsAreFaults) {
-    EXPECT_TRUE(left.empty()) << join(left);
+    EXPECT_TRUE(others.empty()) << join(others);
   }
 }
 

@@ -367,14 +367,20 @@ TEST_F(PausedSlots, EscapeOverTheSlotScreenResumesTheGame) {
 }
 
 TEST_F(PausedSlots, SaveSavesOncePerPauseAndNeverWithoutASlot) {
+  // Escape, then Save once the pause buttons have faded in.
+  auto pauseAndSave = [this] {
+    game.tapKey(rt::Key::Escape);
+    EXPECT_GE(game.stepUntil(pauseButtonsShown, 90), 0);
+    game.step(10);
+    auto* save = rt::instanceFirst<ButtonSaveGame>();
+    if (save) tapOn(game, save);
+    return save;
+  };
   for (int pause = 0; pause < 2; ++pause) {
     SCOPED_TRACE(pause);
     game.userDir().write("savefile3", "old\n");
-    game.tapKey(rt::Key::Escape);
-    ASSERT_GE(game.stepUntil(pauseButtonsShown, 90), 0);
-    game.step(10);
-    auto* save = rt::instanceFirst<ButtonSaveGame>();
-    tapOn(game, save);
+    ButtonSaveGame* save = pauseAndSave();
+    ASSERT_NE(save, nullptr);
     EXPECT_DOUBLE_EQ(save->image_index, 2);
     EXPECT_NE(game.userDir().read("savefile3"), "old\n");
     // A second press does nothing.
@@ -387,14 +393,29 @@ TEST_F(PausedSlots, SaveSavesOncePerPauseAndNeverWithoutASlot) {
   }
   // No slot chosen: refused, and nothing is written anywhere.
   g.saveSlot = "";
-  game.tapKey(rt::Key::Escape);
-  ASSERT_GE(game.stepUntil(pauseButtonsShown, 90), 0);
-  game.step(10);
-  auto* save = rt::instanceFirst<ButtonSaveGame>();
-  tapOn(game, save);
+  ButtonSaveGame* save = pauseAndSave();
+  ASSERT_NE(save, nullptr);
   EXPECT_DOUBLE_EQ(save->image_index, 3);
   EXPECT_FALSE(rt::fileExists(rt::userPath("")));
   EXPECT_FALSE(rt::fileExists(rt::userPath("savefile1")));
+}
+
+TEST_F(PausedSlots, ASlotFileThatCannotBeReadKeepsTheRunningGame) {
+  game.userDir().write("savefile1", "");
+  pauseAndOpenLoad();
+  rt::Instance* detective = g.player.get();
+  EXPECT_DOUBLE_EQ(slot(1)->image_index, 2);  // the file is there
+  tapOn(game, slot(1));
+  game.step(5);
+  EXPECT_EQ(rt::instances<Slot>().size(), 3u);
+  EXPECT_EQ(g.saveSlot, "savefile3");
+  EXPECT_EQ(g.pauseMode, 1);
+  EXPECT_EQ(g.player.get(), detective);
+  // The other slots still take presses.
+  tapOn(game, slot(2));
+  game.step(2);
+  ASSERT_GE(game.stepUntil([] { return g.curtainMode == 0 && g.mainMenuMode == 0; }, 300), 0);
+  EXPECT_EQ(rt::roomName(), "set01");
 }
 
 // --- Save, restart, load ------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ struct BootOptions {
   std::optional<std::string> settings;
   // Further files put in the user folder before start (name, content): the
   // saves of an earlier run, say.
-  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::pair<std::string, std::string>> files = {};
 };
 
 inline BootOptions windowOf(int w, int h) {

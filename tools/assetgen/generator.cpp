@@ -281,6 +281,8 @@ class Generator {
         if (!c.ok()) return why = "no memory for a frame", false;
         if (src->kind != Source::None) {
           Vars vars = frameVars(f, s.frames, s.w, s.h);
+          vars["ox"] = s.ox;
+          vars["oy"] = s.oy;
           if (!src->poseVars(vars, why)) return why = src->origin + ": " + why, false;
           if (!renderSvgFrame(src->templ, vars, c, fonts, src->baseFile, &why))
             return why = src->origin + ": frame " + std::to_string(f) + ": " + why, false;

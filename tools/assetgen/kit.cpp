@@ -148,6 +148,28 @@ ArtLibrary::ArtLibrary(std::string artDir) : dir_(std::move(artDir)) {
   for (const auto& f : files) readKit(f);
 }
 
+// The defaults of a kit table and of the tables it uses, in order.
+bool ArtLibrary::readDefaults(const std::string& path, int depth,
+                              std::vector<std::pair<std::string, std::string>>& out, std::string& why) {
+  if (depth > 8) return why = path + ": use nests too deep", false;
+  std::ifstream in(path);
+  if (!in) return why = path + ": cannot be read", false;
+  for (std::string line; std::getline(in, line);) {
+    if (auto h = line.find(" #"); h != std::string::npos) line.erase(h);
+    std::istringstream ls(line);
+    std::string word, tok;
+    if (!(ls >> word)) continue;
+    if (word == "use" && ls >> tok) {
+      if (!readDefaults((fs::path(path).parent_path() / tok).string(), depth + 1, out, why)) return false;
+    } else if (word == "default") {
+      while (ls >> tok)
+        if (auto eq = tok.find('='); eq != std::string::npos && eq > 0)
+          out.emplace_back(tok.substr(0, eq), tok.substr(eq + 1));
+    }
+  }
+  return true;
+}
+
 void ArtLibrary::readKit(const std::string& path) {
   std::ifstream in(path);
   Kit kit;
@@ -175,6 +197,15 @@ void ArtLibrary::readKit(const std::string& path) {
     std::string name;
     if (word == "strip" && !(ls >> name)) {
       problems_.push_back(at + ": strip needs a name");
+      continue;
+    }
+    if (word == "use") {
+      std::string file, why;
+      if (!(ls >> file)) {
+        problems_.push_back(at + ": use needs a kit file");
+      } else if (!readDefaults((fs::path(path).parent_path() / file).string(), 0, kit.defaults, why)) {
+        problems_.push_back(at + ": " + why);
+      }
       continue;
     }
     if (word != "strip" && word != "default") {

@@ -5,8 +5,11 @@
 // A kit table (art/**/NAME.kit), one statement a line, "#" comments:
 //   drawing FILE.svg            the drawing (default: NAME.svg beside the table)
 //   default key=value ...       parameters every entry starts from
+//   use OTHER.kit               that table's defaults, here (its strips are
+//                               open to like= from anywhere anyway)
 //   strip ENTRY [like=OTHER] key=value ...
-// A value is an expression of the frame variables (t u f n w h) and of the
+// A value is an expression of the frame variables (t u f n w h, and ox oy,
+// the entry's origin) and of the
 // parameters before it, evaluated for every frame; a value in single quotes
 // or starting with "#" is a text (a colour, a part's name), put in the
 // drawing wherever it says ${key}. like= starts from another entry's values.
@@ -63,6 +66,8 @@ class ArtLibrary {
     std::vector<std::pair<std::string, std::string>> defaults;
   };
   void readKit(const std::string& path);
+  static bool readDefaults(const std::string& path, int depth,
+                           std::vector<std::pair<std::string, std::string>>& out, std::string& why);
 
   std::string dir_;
   std::vector<Kit> kits_;
