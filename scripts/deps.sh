@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   nettle-dev
   fonts-dejavu-core fonts-dejavu-extra
+  # The music is played from our scores at build time with FluidSynth and a
+  # General MIDI soundfont, and written as Ogg Vorbis.
+  libfluidsynth-dev libvorbis-dev musescore-general-soundfont-small
   # The asset tool: SVG drawings rendered with librsvg on cairo, text from the
   # DejaVu files through FreeType, PNGs written with libpng.
   librsvg2-dev libcairo2-dev libfreetype-dev libpng-dev
