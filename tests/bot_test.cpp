@@ -6,6 +6,7 @@
 #include "conversation/cues.h"
 #include "conversation/texts.h"
 #include "conversation/rings.h"
+#include "characters/scenery.h"
 #include "conversation/world_seams.h"
 #include "shell/acts.h"
 #include "support/conv_fixture.h"
@@ -111,12 +112,6 @@ TEST_F(WorldFixture, TapOpensTheRobotRingOnlyWhileTheDetectiveStands) {
   EXPECT_TRUE(hasTalk);
 }
 
-namespace {
-struct ToiletDoor : Interact, CubicleDoorFields {
-  RT_OBJECT(ToiletDoor, Interact, "toiletDoor")
-};
-}  // namespace
-
 TEST_F(WorldFixture, StayingRobotInTheBarToiletPassesTheTapToTheClosedDoor) {
   writeActConversations(4, record("bot", 1, "1", {{"Occupied, boss!", "3"}}));
   engine->gotoRoom("rm_gafWC");
@@ -125,7 +120,7 @@ TEST_F(WorldFixture, StayingRobotInTheBarToiletPassesTheTapToTheClosedDoor) {
   g.act = 4;
   g.garciaReady = 1;
   bot->stay = 1;
-  auto* door = engine->create<ToiletDoor>(500, 250);
+  auto* door = engine->create<velsor::ToiletDoor>(500, 250);
   door->sprite_index = rt::sprite("spr_object");
   engine->tapAt(240, 230);
   EXPECT_TRUE(g.objClicked == door);
