@@ -15,6 +15,7 @@
 #include "standup/show_random.h"
 #include "support/game_boot.h"
 #include "support/lifecycle.h"
+#include "support/player.h"
 #include "support/stage_taps.h"
 
 using testsupport::GameBoot;
@@ -70,9 +71,11 @@ class StandUpShow : public ::testing::TestWithParam<Case> {
     o.language = GetParam().systemLanguage;
     o.settings = "[Settings]\nstandUp=on\n";
     game = std::make_unique<GameBoot>(o);
+    player = std::make_unique<testsupport::Player>(*game);
     script = readScript(GetParam().jokesFile);
   }
   void TearDown() override {
+    player.reset();
     game.reset();
     velsor::showrand::setSource({});
   }
@@ -99,9 +102,9 @@ class StandUpShow : public ::testing::TestWithParam<Case> {
       if (c.kind == rt::DrawCmd::Sprite && c.owner == "objStandup_Audience" && c.x > v.x && c.x < v.x + v.w) ++n;
     return n;
   }
-  bool waitFor(const std::function<bool()>& seen, int frames) { return game->stepUntil(seen, frames) >= 0; }
+  bool waitFor(const std::function<bool()>& seen, int frames) { return player->waitUntil(seen, frames); }
   // A tap on the stage away from everything (the top of the view).
-  void tapStage() { testsupport::tapRoom(*game, rt::view().x + rt::view().w / 2, 60); }
+  void tapStage() { player->tapRoom(rt::view().x + rt::view().w / 2, 60); }
 
   // One joke: waits for its setup, asks for the punchlines and answers with
   // the right one, a wrong one, or nothing. Returns the joke told.
@@ -124,7 +127,7 @@ class StandUpShow : public ::testing::TestWithParam<Case> {
       said = "...";
     } else {
       said = a == Answer::Right ? j->right : j->wrong;
-      EXPECT_TRUE(testsupport::tapText(*game, said));
+      EXPECT_TRUE(testsupport::tapText(*game, *player, said));
     }
     EXPECT_TRUE(waitFor([&] { return balloon() == said; }, 400)) << "the robot did not say " << said;
     EXPECT_TRUE(punchlines().empty());
@@ -133,6 +136,7 @@ class StandUpShow : public ::testing::TestWithParam<Case> {
   }
 
   std::unique_ptr<GameBoot> game;
+  std::unique_ptr<testsupport::Player> player;
   Script script;
 };
 
@@ -143,15 +147,15 @@ TEST_P(StandUpShow, AWholeShowByTapsFromTheMainMenuAndBack) {
   game->step(30);
   rt::Instance* standUp = rt::instanceNamed("button_standUp");
   ASSERT_NE(standUp, nullptr);
-  testsupport::tapOn(*game, standUp);
+  player->tapOn(standUp);
 
   // The entry card fades in; a tap before the prompt does nothing.
   game->step(4);
-  testsupport::tapRoom(*game, rt::view().x + 100, 200);
+  player->tapRoom(rt::view().x + 100, 200);
   EXPECT_EQ(rt::roomName(), "rm_menu");
   ASSERT_TRUE(waitFor([&] { return testsupport::spriteDrawn(engine(), c.startPrompt) > 0; }, 60));
   // The tap that enters the show lands where New Game stands under the card.
-  testsupport::tapRoom(*game, rt::view().x + rt::view().w / 2, 128);
+  player->tapRoom(rt::view().x + rt::view().w / 2, 128);
   game->step(2);
   ASSERT_EQ(rt::roomName(), "rm_standupBot");
   game->step(60);
@@ -160,7 +164,7 @@ TEST_P(StandUpShow, AWholeShowByTapsFromTheMainMenuAndBack) {
 
   // The menu behind the closed curtains: Start.
   ASSERT_TRUE(waitFor([&] { return testsupport::spriteDrawn(engine(), c.startButton) > 0; }, 60));
-  testsupport::tapOn(*game, rt::instanceNamed("button_standupStart"));
+  player->tapOn("button_standupStart");
   EXPECT_TRUE(waitFor([&] { return testsupport::spriteDrawn(engine(), "spr_curtain") == 0; }, 200));
 
   // The opening lines, one tap each.
@@ -222,7 +226,7 @@ TEST_P(StandUpShow, AWholeShowByTapsFromTheMainMenuAndBack) {
                                                    (std::string(c.systemLanguage) == "en" ? " points" : " pontos")));
   EXPECT_TRUE(testsupport::textShown(engine(), "DORVAN"));
   game->step(10);
-  testsupport::tapOn(*game, rt::instanceNamed("button_standupBack"));
+  player->tapOn("button_standupBack");
   EXPECT_FALSE(testsupport::textShown(engine(), c.tableTitle));
   ASSERT_TRUE(waitFor([&] { return testsupport::spriteDrawn(engine(), c.startButton) > 0; }, 30));
 
@@ -235,7 +239,7 @@ TEST_P(StandUpShow, AWholeShowByTapsFromTheMainMenuAndBack) {
   // Quit Game: the title in the show room, then the main menu there.
   rt::Instance* quit = rt::instanceNamed("button_standupQuit");
   ASSERT_NE(quit, nullptr);
-  testsupport::tapOn(*game, quit);
+  player->tapOn(quit);
   ASSERT_TRUE(waitFor([&] { return rt::instanceNamedExists("title"); }, 10));
   ASSERT_TRUE(waitFor([&] {
     rt::Instance* t = rt::instanceNamed("title");

@@ -28,21 +28,13 @@ int spriteDrawn(rt::Engine& e, const std::string& sprite) {
   return n;
 }
 
-void tapRoom(GameBoot& game, double x, double y, int holdFrames) {
-  game.engine().pointerDownAt(x, y);
-  game.step(holdFrames);
-  game.engine().pointerUpAt(x, y);
-  game.step();
-}
-
-bool tapText(GameBoot& game, const std::string& text) {
+bool tapText(GameBoot& game, Player& player, const std::string& text) {
   for (const rt::DrawCmd* c : textsDrawn(game.engine())) {
     if (c->text != text) continue;
     double x = c->x, y = c->y;
     if (c->halign == rt::HAlign::Left) x += 12;
     if (c->valign == rt::VAlign::Top) y += 7;
-    tapRoom(game, x, y);
-    return true;
+    return player.tapRoom(x, y);
   }
   return false;
 }

@@ -1,7 +1,6 @@
-// Reading the screen and tapping what is on it, for the stand-up show's
-// walkthroughs: the texts of the last drawn frame (by the object that drew
-// them), and taps at a drawn text or at a room position with the press and
-// the release a few frames apart, as a finger does.
+// The stand-up show's eyes for the walkthroughs, beside the player's hands
+// and eyes of support/player.h: the texts of the last drawn frame (by the
+// object that drew them), the sprites drawn, and a tap on a drawn text.
 #pragma once
 
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "runtime/engine.h"
 #include "support/game_boot.h"
+#include "support/player.h"
 
 namespace testsupport {
 
@@ -20,10 +20,8 @@ bool textShown(rt::Engine& e, const std::string& text);
 // How many times a sprite was drawn in the last frame.
 int spriteDrawn(rt::Engine& e, const std::string& sprite);
 
-// A tap at a room position: press, `holdFrames` frames, release.
-void tapRoom(GameBoot& game, double x, double y, int holdFrames = 2);
 // A tap on the drawn text (its left part for left-aligned text); false when
 // no such text is on screen.
-bool tapText(GameBoot& game, const std::string& text);
+bool tapText(GameBoot& game, Player& player, const std::string& text);
 
 }  // namespace testsupport
