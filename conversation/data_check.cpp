@@ -14,6 +14,7 @@
 #include "interview/evidence.h"
 #include "interview/interview_data.h"
 #include "runtime/text.h"
+#include "standup/jokes.h"
 
 namespace velsor {
 
@@ -595,6 +596,10 @@ std::vector<std::string> checkDataFiles(const std::string& root, const DataCheck
 
   // Interview files.
   checkInterviewFiles(rep, root);
+
+  // The stand-up show's jokes.
+  for (const std::string& lang : {en, pt})
+    for (const std::string& p : checkJokesFile(root, jokesFileName(lang))) rep.out.push_back(p);
   return rep.out;
 }
 
