@@ -241,7 +241,7 @@ void Bot::onAlarm(int n) {
       // The story hooks after a conversation; the common step and the
       // robot joining in act 1.
       g.npcClicked.reset();
-      if (rt::Instance* box = rt::instanceNamed("botBox")) box->setAlarm(1, 1);
+      if (BotBox* box = rt::instanceFirst<BotBox>()) box->setAlarm(1, 1);
       if (g.act == 1) g.hasBot = 1;
       botStoryHook();
       break;
@@ -274,7 +274,7 @@ void Bot::onAlarm(int n) {
       convAnimation = 1;
       openEventsDone_ = 0;
       if (g.hasBot == 0) {
-        if (rt::Instance* box = rt::instanceNamed("botBox")) {
+        if (BotBox* box = rt::instanceFirst<BotBox>()) {
           box->visible = false;
           x = box->x;
           y = box->y;
@@ -295,7 +295,7 @@ void Bot::onAlarm(int n) {
 void Bot::onAnimationEnd() {
   if (convAnimation == 1) {
     convAnimation = 0;
-    if (rt::Instance* box = rt::instanceNamed("botBox")) box->visible = false;
+    if (BotBox* box = rt::instanceFirst<BotBox>()) box->visible = false;
     setSprite(rt::sprite("spr_bot_idle"));
     resumeConversation();
     return;

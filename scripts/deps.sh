@@ -20,8 +20,8 @@ packages=(
 )
 if [[ "${1:-}" != "play" ]]; then
   # The smoke test: a virtual X screen, xwd for the screenshot and
-  # ImageMagick's convert to read it.
-  packages+=(xvfb x11-apps imagemagick)
+  # ImageMagick's convert to read it; xdotool taps for scripts/measure_cpu.sh.
+  packages+=(xvfb x11-apps imagemagick xdotool)
 fi
 
 missing=()

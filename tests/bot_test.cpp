@@ -10,6 +10,7 @@
 #include "conversation/world_seams.h"
 #include "shell/acts.h"
 #include "support/conv_fixture.h"
+#include "support/stand_ins.h"
 #include "support/world_fixture.h"
 
 using namespace velsor;
@@ -177,10 +178,7 @@ TEST_F(WorldFixture, CrateAnimationBringsTheRobotOutWithApplauseAndResumes) {
   makeActors(300, 240);
   bot->visible = false;
   g.hasBot = 0;
-  struct BotBox : rt::Instance {
-    RT_OBJECT(BotBox, rt::Instance, "botBox")
-  };
-  auto* box = engine->create<BotBox>(180, 250);
+  auto* box = engine->create<testsupport::Inert<velsor::BotBox>>(180, 250);
   bot->startConversation();
   step(5);
   EXPECT_EQ(shown(), "Is this crate beeping?");
