@@ -11,6 +11,7 @@
 #include "conversation/item_keys.h"
 #include "conversation/texts.h"
 #include "conversation/uniconv.h"
+#include "standup/jokes.h"
 
 namespace velsor {
 
@@ -525,6 +526,10 @@ std::vector<std::string> checkDataFiles(const std::string& root, const DataCheck
   // Taxi files.
   checkTaxiFile(rep, root, taxiFile(en));
   checkTaxiFile(rep, root, taxiFile(pt));
+
+  // The stand-up show's jokes.
+  for (const std::string& lang : {en, pt})
+    for (const std::string& p : checkJokesFile(root, jokesFileName(lang))) rep.out.push_back(p);
   return rep.out;
 }
 
