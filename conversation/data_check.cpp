@@ -516,6 +516,32 @@ void checkStoryRules(Report& rep, const std::string& root, const std::string& la
           rep.add(file, rn + ": line " + std::to_string(k) + " ends with code " + r.mapArray[k] + ", not " +
                             rule.endCodes);
   }
+  for (const QuestRecordRule& rule : questRecordRules()) {
+    const std::string file = rule.quest > 0 ? questFile(lang, rule.quest) : miscFile(lang);
+    const Read& f = readOnce(file, false);
+    if (!f.lines.ok) continue;  // reported with the conversation files
+    const std::string rn = recordName(rule.key, rule.number);
+    if (!f.records.count({rule.key, std::to_string(rule.number)})) {
+      rep.add(file, rn + " is missing: " + rule.why);
+      continue;
+    }
+    const ConvRecord r = readConvRecord(f.lines, rule.key, rule.number);
+    for (size_t k = 1; k < r.mapArray.size(); ++k) {
+      const std::string& c = r.mapArray[k];
+      if (r.mapArray[k - 1] == "4") continue;  // a menu's stand-in line
+      if (isEndCode(c) && !allowedEnd(rule.endCodes, c))
+        rep.add(file, rn + ": line " + std::to_string(k) + " ends with code " + c + ", not " + rule.endCodes + ": " +
+                          rule.why);
+      if (rule.noCodes && allowedEnd(rule.noCodes, c))
+        rep.add(file, rn + ": line " + std::to_string(k) + " uses code " + c + ": " + rule.why);
+    }
+    std::istringstream cues(rule.cues ? rule.cues : "");
+    std::string cue;
+    while (cues >> cue)
+      if (std::none_of(r.animationList.begin(), r.animationList.end(),
+                       [&](const CuePair& a) { return a.value == cue; }))
+        rep.add(file, rn + " does not play the cue " + cue + ": " + rule.why);
+  }
 }
 
 }  // namespace
@@ -568,8 +594,93 @@ const std::vector<StoryItemRule>& storyItemRules() {
                             "betDraw2", "officeDoorRightSolo"})
       r.push_back({0, key});
     r.push_back({0, "bd_dresser", 3});
+    // Side quest 3's tape and television (the television's plain use opens at a
+    // random one of five lines), and the small scenes' objects.
+    r.push_back({0, "tvNormal", 5});
+    for (const char* key : {"vhs", "tvQuestNew1", "tvQuestNew2", "tvQuestNew3", "tvQuestNew4", "tvQuestNew5",
+                            "tvQuestNew6", "tvQuestNew7", "tvQuestOld", "tvQuestLast", "tvQuestAll", "bug", "raboCop",
+                            "raboCopSolo"})
+      r.push_back({0, key});
     return r;
   }();
+  return rules;
+}
+
+const std::vector<QuestRecordRule>& questRecordRules() {
+  // The reasons that come back.
+  static const char* const any = "3 5";
+  static const char* const picked = "the talk's rule picks the next number; it must not hand over without exploring";
+  static const char* const last = "the last of its records: the stored number repeats it";
+  static const char* const outcome = "an interview's outcome starts it";
+  static const std::vector<QuestRecordRule> rules = {
+      // Quest 1: Garcia's stick.
+      {1, "garcia", 1, "5", "the quest button's talk: his hook sees 1, stores 2 and starts the robot's follow-up",
+       "anim_quest01_start"},
+      {1, "garcia", 2, "5", "his talk before the receipt and after his confession repeats; at 3 it would open the interview"},
+      {1, "garcia", 3, "10", "the talk before his quest interview opens it"},
+      {1, "garcia", 4, any, outcome},
+      {1, "garcia", 5, any, outcome},
+      {1, "garcia", 6, any, outcome},
+      {1, "garcia", 7, any, "no rule picks it; it is there so that no number finds nothing"},
+      {1, "garcia", 8, any, "room 604: his hook there sets the kid with him"},
+      {1, "garcia", 9, any, picked},
+      {1, "garcia", 10, any, "at the station with the kid: his hook ends the quest"},
+      {1, "garcia", 11, any, picked},
+      {1, "estrela", 1, "3", "the street's receipt: her room's talk is 2"},
+      {1, "estrela", 2, "5", "her room's talk repeats, before and after Garcia's interview"},
+      {1, "kid", 1, any, picked},
+      {1, "kid", 2, any, picked},
+      {1, "kid", 3, "5", last},
+      {1, "serafim", 1, any, "his hook hands over the register card after any quest-1 talk"},
+      {1, "serafim", 2, "5", last},
+      {1, "brian", 1, any, picked},
+      {1, "brian", 2, "5", last},
+      {1, "bot", 1, "3", "the follow-up of Garcia's first quest talk: the closing talk is 2"},
+      {1, "bot", 2, any, "the closing talk after the quest-end card: its hook ends the quest"},
+      // Quest 2: Manel's bet.
+      {2, "manuel", 1, "3", "the quest button's talk: his fallback is 2", "anim_quest02_start"},
+      {2, "manuel", 2, "5", "his fallback repeats; advancing would reach his quest interview's opener"},
+      {2, "manuel", 3, any, picked},
+      {2, "manuel", 4, any, picked},
+      {2, "manuel", 5, "10", "the talk before his quest interview opens it"},
+      {2, "manuel", 6, any, outcome},
+      {2, "manuel", 7, any, outcome},
+      {2, "manuel", 8, any, outcome},
+      {2, "manuel", 9, any, "won by the robot: his hook locks the bar and shows the quest-end card"},
+      {2, "tony", 1, any, "any quest talk of his marks him spoken to"},
+      {2, "tony", 2, "5", last},
+      {2, "stuart", 1, "5", "his talk before Tony's repeats; at 3 his hook would hand over the pill early"},
+      {2, "stuart", 2, "3", "after Tony: his hook at 3 hands over the pill"},
+      {2, "stuart", 3, "5", last},
+      {2, "antonio", 1, "5", "his talk before Stuart's repeats"},
+      {2, "antonio", 2, "3", "after Stuart: his hook at 3 opens Bob's door"},
+      {2, "antonio", 3, "5", "his talk after Bob's door has opened repeats"},
+      {2, "bob", 1, any, "his hook hands over the silks after any quest talk"},
+      {2, "bob", 2, "5", last},
+      {2, "serafim", 1, any, picked},
+      {2, "serafim", 2, "5", last},
+      {2, "bot", 1, any, "the closing talk after the quest-end card: its hook ends the quest"},
+      // Quest 3: the sender.
+      {3, "maria", 1, any, "her first talk: its card sets quest 3 running", "anim_quest03_start"},
+      {3, "maria", 3, any, picked},
+      {3, "maria", 5, any, "eight tapes found: her hook hands over the ninth"},
+      {3, "maria", 6, any, picked},
+      {3, "toze", 1, "5", "the street's talk before Garcia's repeats; at 2 he would lead the detective home"},
+      {3, "toze", 2, any, "Garcia has sent him: his hook leads the detective home"},
+      {3, "toze", 3, any, "the bedroom starts it: his hook settles him there"},
+      {3, "toze", 4, any, picked},
+      {3, "toze", 5, any, picked},
+      {3, "toze", 6, "3", "the ninth tape watched: the office starts his stored number, which must be 7"},
+      {3, "toze", 7, any, "the office's talk: no television speaks there", nullptr, "8"},
+      {3, "garcia", 1, "5", "his talk before Tozé settles repeats; 2 belongs after it"},
+      {3, "garcia", 2, any, picked},
+      {3, "bot", 1, any, "act 6: its hook ends quest 3 and the game's last act", "anim_quest01_end"},
+      // The miscellany file: the fado singer (her number starts at 1 on every visit) and the alley's tablet.
+      {0, "marisa", 1, any, picked},
+      {0, "marisa", 2, any, picked},
+      {0, "marisa", 3, "5", last},
+      {0, "tablet", 0, "5", "the game is saved at its end: advancing would save the robot's next number"},
+  };
   return rules;
 }
 

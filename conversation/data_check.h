@@ -40,6 +40,22 @@ struct StoryItemRule {
 const std::vector<StoryRecordRule>& storyRecordRules();
 const std::vector<StoryItemRule>& storyItemRules();
 
+// The same rules for the side quests' records (quest 1 to 3: the quest file)
+// and the miscellany file's (quest 0: the fado singer and the alley's
+// tablet): the end codes each ending may carry, the cues the record must
+// play, and the codes it must not use (a talk with no object to speak from
+// has no phone voice).
+struct QuestRecordRule {
+  int quest;
+  const char* key;
+  int number;
+  const char* endCodes;
+  const char* why;
+  const char* cues = nullptr;     // animation cues the record must play
+  const char* noCodes = nullptr;  // action codes the record must not use
+};
+const std::vector<QuestRecordRule>& questRecordRules();
+
 // Every problem found, one line each ("file: what"); empty when all is well.
 std::vector<std::string> checkDataFiles(const std::string& root, const DataCheckOptions& opt = {});
 

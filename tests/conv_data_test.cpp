@@ -81,6 +81,75 @@ TEST(DataCheck, AMissingFileIsReported) {
   EXPECT_TRUE(mentions(p, "qsts/PT/qst2_PT.qvd.gm", "missing or unreadable")) << joined(p);
 }
 
+namespace {
+
+// A copy of the game's data files with one record edited: the first `from`
+// after the opening of a record (a character block and its <convN>, or an
+// act block and an object's key) becomes `to`.
+void copyDataWithEdit(const testsupport::TempDir& dir, const std::string& file, const std::string& block,
+                      const std::string& record, const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  const fs::path src = std::string(VELSOR_SOURCE_DIR) + "/assets";
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    if (!e.is_regular_file() || e.path().extension() != ".gm") continue;
+    const fs::path dest = fs::path(dir.path()) / fs::relative(e.path(), src);
+    fs::create_directories(dest.parent_path());
+    fs::copy_file(e.path(), dest, fs::copy_options::overwrite_existing);
+  }
+  std::string text = dir.read(file);
+  const size_t b = text.find("<" + block + ">\n");
+  ASSERT_NE(b, std::string::npos) << block;
+  const size_t r = text.find("\t<" + record + ">\n", b);
+  ASSERT_NE(r, std::string::npos) << record;
+  const size_t at = text.find(from, r);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  dir.write(file, text);
+}
+
+}  // namespace
+
+// The side quests' rules, each broken once in a copy of the game's files.
+TEST(DataCheck, TheSideQuestsRulesAreHeld) {
+  struct Case {
+    const char* file;
+    const char* block;
+    const char* record;
+    const char* from;
+    const char* to;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Garcia's fallback would walk into his quest interview's opener.
+      {"qsts/PT/qst1_PT.qvd.gm", "garcia", "conv2", "\t\t5\n", "\t\t3\n",
+       "<garcia> <conv2>: line 5 ends with code 3, not 5"},
+      // The quest button's talk must raise the quest's card.
+      {"qsts/EN_us/qst1_EN_us.qvd.gm", "garcia", "conv1", "anim_quest01_start", "anim_quest02_start",
+       "<garcia> <conv1> does not play the cue anim_quest01_start"},
+      // Stuart's hook hands over the pill only at 3.
+      {"qsts/EN_us/qst2_EN_us.qvd.gm", "stuart", "conv2", "\t\t3\n", "\t\t5\n",
+       "<stuart> <conv2>: line 5 ends with code 5, not 3"},
+      // No television in the office: no voice from an object.
+      {"qsts/PT/qst3_PT.qvd.gm", "toze", "conv7", "\t\t11\n", "\t\t8\n", "<toze> <conv7>: line 1 uses code 8"},
+      // A number Maria's talk can store.
+      {"qsts/EN_us/qst3_EN_us.qvd.gm", "maria", "conv3", "<conv3>", "<conv4>", "<maria> <conv3> is missing"},
+      // The tablet's save must keep the robot's number.
+      {"misc_EN_us.qvd.gm", "tablet", "conv0", "\t\t5\n", "\t\t3\n",
+       "<tablet> <conv0>: line 7 ends with code 3, not 5"},
+      // A tape's chapter, and the television's random lines.
+      {"convs/itmsCvs_PT_all.qvd.gm", "all", "tvQuestNew3", "<tvQuestNew3>", "<tvQuestNew9>",
+       "<all> <tvQuestNew3> is missing"},
+      {"convs/itmsCvs_EN_us_all.qvd.gm", "all", "tvNormal", "\t\t3\n", "\t\t0\n",
+       "<all> <tvNormal>: a random start may open at line 1, which does not end it"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    copyDataWithEdit(dir, c.file, c.block, c.record, c.from, c.to);
+    const std::vector<std::string> p = checkDataFiles(dir.path());
+    EXPECT_TRUE(mentions(p, c.file, c.expected)) << c.expected << "\n" << joined(p);
+  }
+}
+
 // --- The game's files through the game's readers ----------------------------------------
 
 namespace {
