@@ -367,19 +367,33 @@ bool allowedEnd(const char* codes, const std::string& c) {
 
 // The story's rules: every record a selector, hook, room or door can start.
 void checkStoryRules(Report& rep, const std::string& root, const std::string& lang) {
+  // Each file read once, with the records it holds.
+  struct Read {
+    DataLines lines;
+    std::set<std::pair<std::string, std::string>> records;  // (block or character, key or number)
+  };
+  std::map<std::string, Read> files;
+  auto readOnce = [&](const std::string& file, bool items) -> const Read& {
+    auto it = files.find(file);
+    if (it != files.end()) return it->second;
+    Read r;
+    r.lines = readDataLines(root + "/" + file);
+    if (items)
+      for (const ItemRecordName& n : listItemConvRecords(r.lines)) r.records.insert({n.block, n.key});
+    else
+      for (const RecordName& n : listConvRecords(r.lines)) r.records.insert({n.key, std::to_string(n.number)});
+    return files.emplace(file, std::move(r)).first->second;
+  };
   for (const StoryRecordRule& rule : storyRecordRules()) {
     const std::string file = actConvFile(lang, rule.act);
-    const DataLines f = readDataLines(root + "/" + file);
-    if (!f.ok) continue;  // reported with the conversation files
+    const Read& f = readOnce(file, false);
+    if (!f.lines.ok) continue;  // reported with the conversation files
     const std::string rn = recordName(rule.key, rule.number);
-    bool present = false;
-    for (const RecordName& name : listConvRecords(f))
-      if (name.key == rule.key && name.number == rule.number) present = true;
-    if (!present) {
+    if (!f.records.count({rule.key, std::to_string(rule.number)})) {
       rep.add(file, rn + " is missing: " + rule.why);
       continue;
     }
-    const ConvRecord r = readConvRecord(f, rule.key, rule.number);
+    const ConvRecord r = readConvRecord(f.lines, rule.key, rule.number);
     for (size_t k = 1; k < r.mapArray.size(); ++k) {
       const std::string& c = r.mapArray[k];
       // The line a question menu stands in for is never shown, its code never read.
@@ -391,18 +405,16 @@ void checkStoryRules(Report& rep, const std::string& root, const std::string& la
   }
   for (const StoryItemRule& rule : storyItemRules()) {
     const std::string file = itemConvFile(lang, rule.act == 0);
-    const DataLines f = readDataLines(root + "/" + file);
-    if (!f.ok) continue;
+    const Read& f = readOnce(file, true);
+    if (!f.lines.ok) continue;
     const std::string block = rule.act == 0 ? "all" : "act" + std::to_string(rule.act);
     const std::string rn = "<" + block + "> <" + rule.key + ">";
-    bool present = false;
-    for (const ItemRecordName& name : listItemConvRecords(f))
-      if (name.block == block && name.key == rule.key) present = true;
-    if (!present) {
+    if (!f.records.count({block, rule.key})) {
       rep.add(file, rn + " is missing: the game starts it");
       continue;
     }
-    const ConvRecord r = readItemConvRecord(f, "<" + block + ">", rule.key);
+    if (rule.randomLines == 0 && !rule.endCodes) continue;
+    const ConvRecord r = readItemConvRecord(f.lines, "<" + block + ">", rule.key);
     for (int k = 1; k <= rule.randomLines; ++k)
       if (k >= static_cast<int>(r.mapArray.size()) || !isEndCode(r.mapArray[k]))
         rep.add(file, rn + ": a random start may open at line " + std::to_string(k) + ", which does not end it");
@@ -436,23 +448,36 @@ const std::vector<StoryRecordRule>& storyRecordRules() {
 }
 
 const std::vector<StoryItemRule>& storyItemRules() {
-  static const std::vector<StoryItemRule> rules = {
-      // The act-1 rooms: the detective's monologue (its end code 3 gets him up), his hat,
-      // the shower and the cabinet, and the scenery of the bedroom, the office and the
-      // waiting room.
-      {1, "verrin", 0, "3"},
-      {1, "hat"},
-      {1, "shower", 5},
-      {1, "cabinet"},
-      {1, "cabinetSolo"},
-      {0, "bd_window"},
-      {0, "bd_dresser", 3},
-      {0, "diploma"},
-      {0, "diplomaSolo"},
-      {0, "clock"},
-      {0, "flyers"},
-      {0, "pictures"},
-  };
+  static const std::vector<StoryItemRule> rules = [] {
+    std::vector<StoryItemRule> r = {
+        // The act-1 rooms: the detective's monologue (its end code 3 gets him up)
+        // and his hat.
+        {1, "verrin", 0, "3"},
+        {1, "hat"},
+        {5, "hat"},
+    };
+    // What every act's rooms can start: the shower (a random line of five),
+    // the office cabinet.
+    for (int act = 1; act <= 6; ++act)
+      for (StoryItemRule rule : {StoryItemRule{act, "shower", 5}, StoryItemRule{act, "cabinet"},
+                                 StoryItemRule{act, "cabinetSolo"}})
+        r.push_back(rule);
+    // The crime scene's scenery and the clues picked up in the rooms, in every
+    // act they can still be found.
+    for (int act = 2; act <= 5; ++act)
+      for (const char* key : {"body", "htl_window", "idCard", "knife", "oil", "gafCard", "garciaBadge", "hair",
+                              "wing", "barPhoto", "flower", "brianPhoto", "soutien", "ticket", "ticketSolo"})
+        r.push_back({act, key});
+    // The scenery of every room, the same in every act.
+    for (const char* key : {"mirror", "clock", "flyers", "pictures", "sausages", "beer", "smokes", "estrelaDraw",
+                            "penisDraw", "label_greekFighter", "label_petris", "label_operation", "label_zibbet",
+                            "label_bangon", "bd_window", "diploma", "diplomaSolo", "bazooka", "bazookaSolo",
+                            "weapons", "weaponsSolo", "policeCabinet", "policeCabinetSolo", "will", "betDraw1",
+                            "betDraw2", "officeDoorRightSolo"})
+      r.push_back({0, key});
+    r.push_back({0, "bd_dresser", 3});
+    return r;
+  }();
   return rules;
 }
 
