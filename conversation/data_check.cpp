@@ -11,6 +11,9 @@
 #include "conversation/item_keys.h"
 #include "conversation/texts.h"
 #include "conversation/uniconv.h"
+#include "interview/evidence.h"
+#include "interview/interview_data.h"
+#include "runtime/text.h"
 #include "standup/jokes.h"
 
 namespace velsor {
@@ -357,6 +360,95 @@ void compareLanguages(Report& rep, const std::string& enFile, const std::string&
     if (!en.count(entry.first)) rep.add(enFile, entry.first + " is missing (" + ptFile + " holds it)");
 }
 
+// --- Interview files -----------------------------------------------------------------------------
+
+// A question line is drawn wrapped in the list balloon, where two lines fit;
+// an answer in the answer balloon, where six do.
+constexpr size_t kLongestQuestion = 90;
+constexpr size_t kLongestAnswer = 300;
+
+// What must be the same in both languages: the block's counts and its phase
+// table.
+std::string interviewSkeleton(const InterviewBlock& b) {
+  std::ostringstream s;
+  s << "questions " << b.verrinArray.size() << "/" << b.botArray.size() << "; answers " << b.answersArray.size()
+    << "; phases";
+  for (size_t r = 0; r < b.correctArray.size(); ++r) {
+    s << " |";
+    for (const std::string& v : b.correctArray[r]) s << ' ' << v;
+    for (const std::string& v : b.verrinMap[r]) s << ' ' << v;
+    for (const std::string& v : b.botMap[r]) s << ' ' << v;
+  }
+  return s.str();
+}
+
+void checkInterviewBlock(Report& rep, const std::string& file, const std::string& key, const InterviewBlock& b,
+                         const std::vector<std::string>& evidence) {
+  auto bad = [&](const std::string& what) { rep.add(file, "<" + key + ">: " + what); };
+  if (!b.ok) {
+    bad(b.fault);
+    return;
+  }
+  const size_t rounds = static_cast<size_t>(roundsOfBlock(key));
+  for (const auto& [who, lines] : {std::pair<const char*, const std::vector<std::string>*>{"detective", &b.verrinArray},
+                                   {"robot", &b.botArray}}) {
+    if (lines->size() != 3 * rounds)
+      bad("holds " + std::to_string(lines->size()) + " " + who + " question lines, not " + std::to_string(3 * rounds));
+    for (const std::string& q : *lines)
+      if (rt::utf8Length(q) > kLongestQuestion) bad("the " + std::string(who) + "'s question \"" + q + "\" is too long for the list");
+  }
+  for (size_t a = 0; a < b.answersArray.size(); ++a)
+    if (rt::utf8Length(b.answersArray[a]) > kLongestAnswer)
+      bad("answer " + std::to_string(a) + " is too long for the answer balloon");
+  for (size_t r = 0; r < b.correctArray.size(); ++r) {
+    const std::string rec = "phase record " + std::to_string(r + 1);
+    for (int col : {0, 1}) {
+      const std::string& q = b.correctArray[r][static_cast<size_t>(col)];
+      if (q != "0" && q != "1" && q != "2")
+        bad(rec + ": the " + (col == 0 ? "detective" : "robot") + "'s right question \"" + q + "\" is no question 0, 1 or 2");
+    }
+    const std::string& item = b.correctArray[r][2];
+    if (std::find(evidence.begin(), evidence.end(), item) == evidence.end())
+      bad(rec + ": item \"" + item + "\" is not in the suspect's evidence");
+  }
+}
+
+// Every interview file of the game, both languages, every block it can start.
+void checkInterviewFiles(Report& rep, const std::string& root) {
+  struct File {
+    int act, quest;
+  };
+  const File files[] = {{1, -1}, {2, -1}, {3, -1}, {4, -1}, {0, 1}, {0, 2}};
+  for (const File& fl : files) {
+    const std::vector<std::string>& keys = fl.quest > 0 ? interviewBlocksOfQuest(fl.quest) : interviewBlocksOfAct(fl.act);
+    std::map<std::string, std::string> skeletons[2];
+    bool read[2] = {false, false};
+    std::string names[2];
+    for (int l = 0; l < 2; ++l) {
+      const std::string lang = dataLanguages()[static_cast<size_t>(l)];
+      names[l] = interviewFile(lang, fl.act, fl.quest);
+      const DataLines f = readDataLines(root + "/" + names[l]);
+      if (!f.ok) {
+        rep.add(names[l], "missing or unreadable");
+        continue;
+      }
+      read[l] = true;
+      std::set<std::string> seen;
+      for (const std::string& k : interviewBlockKeys(f)) {
+        if (seen.count(k)) rep.add(names[l], "<" + k + "> appears twice");
+        seen.insert(k);
+        if (std::find(keys.begin(), keys.end(), k) == keys.end()) rep.add(names[l], "<" + k + "> is no block the game starts");
+      }
+      for (const std::string& k : keys) {
+        const InterviewBlock b = readInterviewBlock(f, k);
+        checkInterviewBlock(rep, names[l], k, b, interviewEvidence(fl.act, fl.quest, k));
+        if (b.found) skeletons[l]["<" + k + ">"] = interviewSkeleton(b);
+      }
+    }
+    if (read[0] && read[1]) compareLanguages(rep, names[0], names[1], skeletons[0], skeletons[1]);
+  }
+}
+
 bool allowedEnd(const char* codes, const std::string& c) {
   std::istringstream in(codes);
   std::string w;
@@ -526,6 +618,9 @@ std::vector<std::string> checkDataFiles(const std::string& root, const DataCheck
   // Taxi files.
   checkTaxiFile(rep, root, taxiFile(en));
   checkTaxiFile(rep, root, taxiFile(pt));
+
+  // Interview files.
+  checkInterviewFiles(rep, root);
 
   // The stand-up show's jokes.
   for (const std::string& lang : {en, pt})
