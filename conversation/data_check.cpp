@@ -597,7 +597,7 @@ const std::vector<StoryItemRule>& storyItemRules() {
     // Side quest 3's tape and television (the television's plain use opens at a
     // random one of five lines), and the small scenes' objects.
     r.push_back({0, "tvNormal", 5});
-    for (const char* key : {"vhs", "tvQuestNew1", "tvQuestNew2", "tvQuestNew3", "tvQuestNew4", "tvQuestNew5",
+    for (const char* key : {"vhs", "tvQuestNew", "tvQuestNew1", "tvQuestNew2", "tvQuestNew3", "tvQuestNew4", "tvQuestNew5",
                             "tvQuestNew6", "tvQuestNew7", "tvQuestOld", "tvQuestLast", "tvQuestAll", "bug", "raboCop",
                             "raboCopSolo"})
       r.push_back({0, key});
