@@ -38,6 +38,22 @@ bool plainIndex(const std::string& s, int& v) {
 
 bool isEndCode(const std::string& c) { return c == "3" || c == "5" || c == "9" || c == "10"; }
 
+// The biggest balloon holds five wrapped lines of text: about this many
+// characters.
+constexpr size_t kBalloonChars = 170;
+
+size_t characters(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string tooLong(int k, const std::string& text) {
+  return "line " + std::to_string(k) + " holds " + std::to_string(characters(text)) +
+         " characters, more than the biggest balloon shows (" + std::to_string(kBalloonChars) + ")";
+}
+
 bool known(const std::vector<std::string>& keys, const std::string& k) {
   return std::find(keys.begin(), keys.end(), k) != keys.end();
 }
@@ -88,6 +104,7 @@ void checkConvRecord(Report& rep, const std::string& file, const std::string& na
   for (int k = 1; k < n; ++k) {
     const std::string& c = r.mapArray[k];
     const std::string at = "line " + std::to_string(k);
+    if (characters(r.convArray[k]) > kBalloonChars) bad(tooLong(k, r.convArray[k]));
     LineCode code;
     if (!parseLineCode(c, code)) {
       bad(at + ": unknown action code \"" + c + "\"");
@@ -277,6 +294,7 @@ std::map<std::string, std::string> checkItemConvFile(Report& rep, const std::str
     }
     for (int k = 1; k < n; ++k) {
       const std::string& c = r.mapArray[k];
+      if (characters(r.convArray[k]) > kBalloonChars) bad(tooLong(k, r.convArray[k]));
       static const std::set<std::string> allowed{"0", "1", "2", "3", "5", "8", "9"};
       if (!allowed.count(c)) {
         bad("line " + std::to_string(k) + ": code \"" + c + "\" cannot run in an object conversation");

@@ -100,8 +100,9 @@ void editRecord(const testsupport::TempDir& dir, const std::string& file, const 
 
 }  // namespace
 
-// The story's rules of acts 2 to 5, each broken once in a copy of the game's files.
-TEST(DataCheck, TheStoryRulesOfEveryActAreHeld) {
+// The story's rules of acts 2 to 5, and the balloons' room, each broken once in
+// a copy of the game's files.
+TEST(DataCheck, EachBreakOfTheActFilesIsReported) {
   namespace fs = std::filesystem;
   struct Case {
     const char* file;
@@ -133,6 +134,15 @@ TEST(DataCheck, TheStoryRulesOfEveryActAreHeld) {
        "<bot> <conv1> does not play the cue anim_verrin_rising"},
       // A phone's conversation of an act.
       {"convs/itmsCvs_PT.qvd.gm", "act2", "phone2", "<phone2>", "<phone9>", "<act2> <phone2> is missing"},
+      // A line the biggest balloon cannot hold, in a record and in an object conversation.
+      {"convs/EN_us/cvs5_EN_us.qvd.gm", "zibbet", "conv4", "a full-time job.",
+       "a full-time job, with no holidays, no pension and no lunch break, and the costume itches in July, "
+       "and in August, and in the rain.",
+       "<zibbet> <conv4>: line 1 holds 200 characters, more than the biggest balloon shows"},
+      {"convs/itmsCvs_PT.qvd.gm", "act6", "phone", "pelo fim da história.",
+       "pelo fim da história, pelo fim do filme, pelo fim da semana, pelo fim do mês, pelo fim do ano e pelo fim "
+       "do mundo, que está para breve.",
+       "<act6> <phone>: line 1 holds 175 characters"},
   };
   for (const Case& c : cases) {
     testsupport::TempDir dir;
