@@ -266,6 +266,12 @@ bool IniFile::keyExists(const std::string& section, const std::string& key) cons
   return false;
 }
 
+bool IniFile::sectionExists(const std::string& section) const {
+  for (auto& s : sections_)
+    if (s.first == section) return true;
+  return false;
+}
+
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
   // Values are single-line; a line end would break the file apart.
   std::string v = replaceAll(replaceAll(value, "\r", ""), "\n", "");
