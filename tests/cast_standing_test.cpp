@@ -40,6 +40,7 @@ struct Stand {
   double feet;         // its feet this far under y
   double scale = 2;    // as the game draws it
   const char* why = "";
+  int frame = 0;       // the frame measured
 };
 
 const velsor::Globals kHeights{};
@@ -50,11 +51,11 @@ std::vector<Stand> stands() {
       {"spr_verrin(Idle|Idle_hatless|LongIdle|Walk|Walk_hatless|Right|Cool|Conv|Conv_hatless|Phone_idle|"
        "Phone_talk|Laughs)",
        double(h.verrinHeight), 150, 2, "his shadow 150 under him"},
-      // Acts 1 and 5 open with him on the edge of his bed at y 164; when he
-      // has risen the act's card puts him at his usual y, so the bed poses
-      // keep his feet on the line they stand on then.
-      {"spr_verrin(Sleeping|Waking|Thinking|Rising)", 164, 150 + double(h.verrinHeight) - 164, 2,
-       "on the bed's edge"},
+      // Acts 1 and 5 open with him on the edge of his bed at y 164. Risen,
+      // he holds frame 9 until the act's card puts him at his usual y: by
+      // then his feet stand where they will stand there.
+      {"spr_verrin(Sleeping|Waking|Thinking|Rising)", 164, 150, 2, "on the bed's edge"},
+      {"spr_verrinRising", 164, 150 + double(h.verrinHeight) - 164, 2, "risen, before the card", 9},
       {"spr_bot_(?!int_|button).*|anim_bot_.*", double(h.verrinHeight), 150, 2, "at the detective's y"},
       {"spr_garcia_(idle|talk|walk|laugh|phone)", double(h.garciaHeight), 151, 2, "his shadow"},
       {"spr_love_(first_)?(idle|talk|walk)", double(h.loveHeight), 160, 2, "loveShadow"},
@@ -142,18 +143,18 @@ std::vector<Picture> castPictures() {
   return out;
 }
 
-// The lowest row of frame 0 that holds an opaque pixel; -1 when none does
+// The lowest row of a frame that holds an opaque pixel; -1 when none does
 // or the file is unreadable.
-int lowestOpaqueRow(const Picture& p) {
+int lowestOpaqueRow(const Picture& p, int frame) {
   cairo_surface_t* s = cairo_image_surface_create_from_png((kRoot + "/" + p.file).c_str());
   int lowest = -1;
   if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
     const int stride = cairo_image_surface_get_stride(s);
     const int rows = std::min(p.h, cairo_image_surface_get_height(s));
-    const int cols = std::min(p.w, cairo_image_surface_get_width(s));
+    const int left = frame * p.w, right = std::min(left + p.w, cairo_image_surface_get_width(s));
     const unsigned char* d = cairo_image_surface_get_data(s);
     for (int y = rows - 1; y >= 0 && lowest < 0; --y)
-      for (int x = 0; x < cols; ++x) {
+      for (int x = left; x < right; ++x) {
         uint32_t px;
         std::memcpy(&px, d + y * stride + x * 4, 4);
         if ((px >> 24) >= 128) {
@@ -172,23 +173,20 @@ TEST(CastStanding, EveryFigureStandsOnItsShadowsLine) {
   ASSERT_GT(pictures.size(), 100u);
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.name);
-    const Stand* st = nullptr;
-    for (const Stand& s : table)
-      if (std::regex_match(p.name, std::regex(s.strips))) {
-        st = &s;
-        break;
-      }
-    if (!st) {
-      ADD_FAILURE() << "no one says where " << p.name << " stands";
-      continue;
+    int rows = 0;
+    for (const Stand& st : table) {
+      if (!std::regex_match(p.name, std::regex(st.strips))) continue;
+      ++rows;
+      SCOPED_TRACE("frame " + std::to_string(st.frame));
+      const int row = lowestOpaqueRow(p, st.frame);
+      ASSERT_GE(row, 0) << "no opaque pixel in " << p.file;
+      const double feet = (row + 1 - p.oy) * st.scale;
+      EXPECT_NEAR(feet, st.feet, kTolerance) << "its feet stand " << feet << " under its y (" << st.why << ")";
+      const double line = st.y + feet;
+      EXPECT_GE(line, kFloorBack) << "feet at y " << line << ": on the wall";
+      EXPECT_LE(line, kFloorFront) << "feet at y " << line << ": at the front of the view";
     }
-    const int row = lowestOpaqueRow(p);
-    ASSERT_GE(row, 0) << "no opaque pixel in frame 0 of " << p.file;
-    const double feet = (row + 1 - p.oy) * st->scale;
-    EXPECT_NEAR(feet, st->feet, kTolerance) << "its feet stand " << feet << " under its y (" << st->why << ")";
-    const double line = st->y + feet;
-    EXPECT_GE(line, kFloorBack) << "feet at y " << line << ": on the wall";
-    EXPECT_LE(line, kFloorFront) << "feet at y " << line << ": at the front of the view";
+    EXPECT_GT(rows, 0) << "no one says where " << p.name << " stands";
   }
 }
 
