@@ -282,50 +282,96 @@ void Engine::runPhase(const std::function<void(Instance&)>& fn) {
     if (i->alive_) fn(*i);
 }
 
+void Engine::queueEvent(const InputEvent& e) {
+  // Moves in a row: only where the pointer ended up matters.
+  if (e.kind == InputEvent::PointerMove && !pending_.empty() && pending_.back().kind == InputEvent::PointerMove) {
+    pending_.back() = e;
+    return;
+  }
+  const bool droppable =
+      e.kind == InputEvent::PointerDown || e.kind == InputEvent::PointerMove || e.kind == InputEvent::KeyDown;
+  if (droppable && pending_.size() >= kMaxQueuedEvents) return;
+  pending_.push_back(e);
+}
+
 void Engine::readInput() {
   input_.pressed = input_.released = false;
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) input_.keyPressed[k] = input_.keyReleased[k] = false;
-  std::vector<InputEvent> events;
-  if (cfg_.backend) cfg_.backend->pollEvents(events);
-  events.insert(events.end(), pending_.begin(), pending_.end());
-  pending_.clear();
-  for (const InputEvent& e : events) {
+  if (cfg_.backend) {
+    std::vector<InputEvent> polled;
+    cfg_.backend->pollEvents(polled);
+    for (const InputEvent& e : polled) queueEvent(e);
+  }
+  // In arrival order, until an event would change the pointer's button or a
+  // key a second time this frame (or, for the pointer, move it after its
+  // button changed): that event and all after it wait for the next frame.
+  bool pointerChanged = false;
+  bool keyChanged[static_cast<int>(Key::Count)] = {};
+  size_t taken = 0;
+  for (; taken < pending_.size(); ++taken) {
+    const InputEvent& e = pending_[taken];
+    const int k = static_cast<int>(e.key);
+    const bool validKey = k > 0 && k < static_cast<int>(Key::Count);
+    bool stop = false;
+    switch (e.kind) {
+      case InputEvent::PointerDown:
+      case InputEvent::PointerUp:
+      case InputEvent::PointerMove:
+        stop = pointerChanged;
+        break;
+      case InputEvent::KeyDown:
+      case InputEvent::KeyUp:
+        stop = validKey && keyChanged[k];
+        break;
+      case InputEvent::Quit:
+        break;
+    }
+    if (stop) break;
     switch (e.kind) {
       case InputEvent::PointerDown:
         input_.wx = e.x;
         input_.wy = e.y;
-        if (!input_.held) input_.pressed = true;
+        if (!input_.held) {
+          input_.pressed = true;
+          pointerChanged = true;
+        }
         input_.held = true;
         break;
       case InputEvent::PointerUp:
         input_.wx = e.x;
         input_.wy = e.y;
-        if (input_.held) input_.released = true;
+        if (input_.held) {
+          input_.released = true;
+          pointerChanged = true;
+        }
         input_.held = false;
         break;
       case InputEvent::PointerMove:
         input_.wx = e.x;
         input_.wy = e.y;
         break;
-      case InputEvent::KeyDown: {
-        int k = static_cast<int>(e.key);
-        if (k <= 0 || k >= static_cast<int>(Key::Count)) break;
-        if (!input_.keyHeld[k]) input_.keyPressed[k] = true;
+      case InputEvent::KeyDown:
+        if (!validKey) break;
+        if (!input_.keyHeld[k]) {
+          input_.keyPressed[k] = true;
+          keyChanged[k] = true;
+        }
         input_.keyHeld[k] = true;
         break;
-      }
-      case InputEvent::KeyUp: {
-        int k = static_cast<int>(e.key);
-        if (k <= 0 || k >= static_cast<int>(Key::Count)) break;
-        if (input_.keyHeld[k]) input_.keyReleased[k] = true;
+      case InputEvent::KeyUp:
+        if (!validKey) break;
+        if (input_.keyHeld[k]) {
+          input_.keyReleased[k] = true;
+          keyChanged[k] = true;
+        }
         input_.keyHeld[k] = false;
         break;
-      }
       case InputEvent::Quit:
         quit_ = true;
         break;
     }
   }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(taken));
 }
 
 void Engine::moveInstances() {

@@ -1,7 +1,11 @@
 // The engine: instances, rooms, the camera view and the frame loop.
 //
 // The order of one frame is fixed here and nowhere else:
-//   1. input events are read (this frame's presses and releases);
+//   1. input events are read (this frame's presses and releases). Events
+//      wait in one queue in the order they came; a frame takes at most one
+//      change of the pointer's button and of each key, so a press and a
+//      release that come within one frame are seen over two frames and
+//      every click counts once;
 //   2. begin step of every instance;
 //   3. timers: each armed timer counts down one frame; a timer reaching 0 is
 //      disarmed (-1) and its event runs, so it may arm itself again;
@@ -214,7 +218,12 @@ class Engine {
   void windowToRoom(double wx, double wy, double& rx, double& ry) const;
   void roomToWindow(double rx, double ry, double& wx, double& wy) const;
   // Queues an event for the next frame (tests and the backend).
-  void injectEvent(const InputEvent& e) { pending_.push_back(e); }
+  void injectEvent(const InputEvent& e) { queueEvent(e); }
+  // Events still waiting for a frame.
+  size_t queuedEvents() const { return pending_.size(); }
+  // The most events that wait; beyond it presses and moves are dropped
+  // (releases never are, so no button is left held).
+  static constexpr size_t kMaxQueuedEvents = 256;
   // Test conveniences: pointer at a room position, keys.
   void pointerDownAt(double rx, double ry);
   void pointerUpAt(double rx, double ry);
@@ -288,6 +297,7 @@ class Engine {
   void enterRoom(const std::string& name);
   void leaveRoom();
   void readInput();
+  void queueEvent(const InputEvent& e);
   void runPhase(const std::function<void(Instance&)>& fn);
   void moveInstances();
   void animateInstances();
