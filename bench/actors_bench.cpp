@@ -7,11 +7,10 @@
 
 #include <filesystem>
 
+#include "bench_engine.h"
 #include "characters/npc.h"
 #include "conversation/interact.h"
 #include "exploration/verrin.h"
-#include "runtime/engine.h"
-#include "runtime/headless.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -21,15 +20,8 @@ void BM_DetectiveHoldAmongInstances(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   auto user = std::filesystem::temp_directory_path() / "velsor-bench-user";
   std::filesystem::create_directories(user);
-  rt::HeadlessBackend backend(1280, 720);
-  rt::Engine::Config cfg;
-  cfg.storage = {VELSOR_ASSET_ROOT, user.string()};
-  cfg.backend = &backend;
-  cfg.seed = 1;
-  cfg.firstRoom = "rm_bench";
-  rt::Engine engine(cfg);
-  engine.registerRoom({"rm_bench", 2048, 384, "", nullptr, nullptr});
-  engine.start();
+  bench::BenchEngine b(VELSOR_ASSET_ROOT, user.string());
+  rt::Engine& engine = *b.engine;
   velsor::resetGlobals();
   velsor::g.mainMenuMode = 0;
   velsor::g.normalMode = 1;

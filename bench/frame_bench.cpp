@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runtime/engine.h"
-#include "runtime/headless.h"
+#include "bench_engine.h"
 
 namespace {
 
@@ -30,17 +29,9 @@ void BM_FrameWith200Instances(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "velsor-bench";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "manifest.txt") << "sprite spr_bench frames=8 w=32 h=48 ox=16 oy=48\n";
-  rt::HeadlessBackend backend(1280, 720);
-  rt::Engine::Config cfg;
-  cfg.storage = {dir.string(), dir.string()};
-  cfg.backend = &backend;
-  cfg.seed = 1;
-  cfg.firstRoom = "rm_bench";
-  rt::Engine engine(cfg);
-  engine.registerRoom({"rm_bench", 2048, 384, "", nullptr, nullptr});
-  engine.start();
-  for (int i = 0; i < 200; ++i) engine.create<Walker>(10.0 * i, 100 + i % 200);
-  for (auto _ : state) engine.step();
+  bench::BenchEngine b(dir.string(), dir.string());
+  for (int i = 0; i < 200; ++i) b.engine->create<Walker>(10.0 * i, 100 + i % 200);
+  for (auto _ : state) b.engine->step();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FrameWith200Instances);

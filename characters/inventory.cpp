@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/actor_seams.h"
+#include "characters/items.h"
 #include "conversation/balloons.h"
 #include "conversation/interact.h"
 #include "conversation/uniconv.h"
@@ -13,7 +14,6 @@ namespace velsor {
 
 namespace {
 
-ItemMaker gItemMaker;
 EvidenceChooser gEvidenceChooser;
 
 constexpr int kBarDepth = -100;  // the drawer; boxes and arrows lie one level above it
@@ -67,11 +67,8 @@ void inventory_remove(const std::string& key) {
   }
 }
 
-void setItemMaker(ItemMaker maker) { gItemMaker = std::move(maker); }
-
 rt::Instance* makeItem(const std::string& key, double x, double y) {
-  if (gItemMaker)
-    if (rt::Instance* made = gItemMaker(key, x, y)) return made;
+  if (rt::Instance* made = makeItemObject(key, x, y)) return made;
   auto* o = rt::instanceCreate<Interact>(x, y);
   o->name = key;
   o->look_string = itemLook(key);
@@ -80,13 +77,21 @@ rt::Instance* makeItem(const std::string& key, double x, double y) {
   return o;
 }
 
-rt::Instance* handOverItem(const std::string& key) {
-  if (search_for_item(key) == 1) return nullptr;
-  rt::Instance* item = makeItem(key, 0, 0);
+Interact* makeInventoryEntry(const std::string& key) {
+  rt::Instance* made = makeItem(key, 0, 0);
+  auto* item = made && made->is<Interact>() ? static_cast<Interact*>(made) : nullptr;
+  if (!item) return nullptr;
   item->visible = false;
   item->persistent = true;
+  item->sprite_index = rt::SpriteId{};
+  item->isNew = 1;
   g.itemsList.emplace_back(item);
   return item;
+}
+
+rt::Instance* handOverItem(const std::string& key) {
+  if (search_for_item(key) == 1) return nullptr;
+  return makeInventoryEntry(key);
 }
 
 // --- Page size and layout --------------------------------------------------------------------

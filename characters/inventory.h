@@ -17,6 +17,8 @@
 
 namespace velsor {
 
+class Interact;
+
 // --- The inventory ------------------------------------------------------------------
 // 1 when an entry whose `name` is `key` is held, else 0.
 int search_for_item(const std::string& key);
@@ -26,11 +28,13 @@ void inventory_remove(const std::string& key);
 // The key of an inventory entry ("" for a gone one).
 std::string itemKey(const rt::Instance* entry);
 
-// Makes the object of an item key at (x, y). The items register their maker;
-// without one a plain interactable named by the key stands in.
-using ItemMaker = std::function<rt::Instance*(const std::string& key, double x, double y)>;
-void setItemMaker(ItemMaker maker);
+// Makes the object of an item key at (x, y): the item of its kind for every
+// key of the game, a plain interactable named by the key for any other.
 rt::Instance* makeItem(const std::string& key, double x, double y);
+// Makes an item's inventory entry and appends it: hidden, kept across
+// rooms, at the room origin, new. An entry has no picture in the room, so it
+// takes no press wherever it stands.
+Interact* makeInventoryEntry(const std::string& key);
 
 // A character gives the detective an item: the item's object made at (0, 0),
 // hidden and persistent, appended to the inventory. Only once: nothing (and

@@ -181,16 +181,12 @@ ConvRecord readConvRecord(const DataLines& f, const std::string& key, int number
   const std::string charTag = "<" + key + ">";
   const std::string convTag = "<conv" + std::to_string(number) + ">";
   const size_t n = f.size();
-  size_t i = 0;
-  while (i < n && !holdsTag(f.at(i), charTag)) ++i;
+  const size_t blockLine = f.findTag(charTag);
+  if (blockLine >= n) return r;
+  size_t i = f.findTag(convTag, blockLine);
   if (i >= n) return r;
-  const size_t blockLine = i;
-  while (i < n && !holdsTag(f.at(i), convTag)) {
-    // The next character's block: this one lacks the number.
-    if (i > blockLine && isBlockTag(f.at(i))) return r;
-    ++i;
-  }
-  if (i >= n) return r;
+  // The next character's block comes first: this one lacks the number.
+  if (f.nextBlock(blockLine) < i) return r;
   r.found = true;
   const size_t recordLine = i;
   r.firstLine = i;
@@ -229,9 +225,7 @@ ConvRecord readItemConvRecord(const DataLines& f, const std::string& blockTag, c
   if (!f.ok || key.empty()) return r;
   const std::string objTag = "<" + key + ">";
   const size_t n = f.size();
-  size_t i = 0;
-  while (i < n && !holdsTag(f.at(i), blockTag)) ++i;
-  while (i < n && !holdsTag(f.at(i), objTag)) ++i;
+  size_t i = f.findTag(objTag, f.findTag(blockTag));
   if (i >= n) return r;
   const size_t objLine = i;
   for (; i < n; ++i) {

@@ -362,7 +362,104 @@ void compareLanguages(Report& rep, const std::string& enFile, const std::string&
     if (!en.count(entry.first)) rep.add(enFile, entry.first + " is missing (" + ptFile + " holds it)");
 }
 
+bool allowedEnd(const char* codes, const std::string& c) {
+  std::istringstream in(codes);
+  std::string w;
+  while (in >> w)
+    if (w == c) return true;
+  return false;
+}
+
+// The story's rules: every record a selector, hook, room or door can start.
+void checkStoryRules(Report& rep, const std::string& root, const std::string& lang) {
+  for (const StoryRecordRule& rule : storyRecordRules()) {
+    const std::string file = actConvFile(lang, rule.act);
+    const DataLines f = readDataLines(root + "/" + file);
+    if (!f.ok) continue;  // reported with the conversation files
+    const std::string rn = recordName(rule.key, rule.number);
+    bool present = false;
+    for (const RecordName& name : listConvRecords(f))
+      if (name.key == rule.key && name.number == rule.number) present = true;
+    if (!present) {
+      rep.add(file, rn + " is missing: " + rule.why);
+      continue;
+    }
+    const ConvRecord r = readConvRecord(f, rule.key, rule.number);
+    for (size_t k = 1; k < r.mapArray.size(); ++k) {
+      const std::string& c = r.mapArray[k];
+      // The line a question menu stands in for is never shown, its code never read.
+      if (r.mapArray[k - 1] == "4") continue;
+      if (isEndCode(c) && !allowedEnd(rule.endCodes, c))
+        rep.add(file, rn + ": line " + std::to_string(k) + " ends with code " + c + ", not " + rule.endCodes + ": " +
+                          rule.why);
+    }
+  }
+  for (const StoryItemRule& rule : storyItemRules()) {
+    const std::string file = itemConvFile(lang, rule.act == 0);
+    const DataLines f = readDataLines(root + "/" + file);
+    if (!f.ok) continue;
+    const std::string block = rule.act == 0 ? "all" : "act" + std::to_string(rule.act);
+    const std::string rn = "<" + block + "> <" + rule.key + ">";
+    bool present = false;
+    for (const ItemRecordName& name : listItemConvRecords(f))
+      if (name.block == block && name.key == rule.key) present = true;
+    if (!present) {
+      rep.add(file, rn + " is missing: the game starts it");
+      continue;
+    }
+    const ConvRecord r = readItemConvRecord(f, "<" + block + ">", rule.key);
+    for (int k = 1; k <= rule.randomLines; ++k)
+      if (k >= static_cast<int>(r.mapArray.size()) || !isEndCode(r.mapArray[k]))
+        rep.add(file, rn + ": a random start may open at line " + std::to_string(k) + ", which does not end it");
+    if (rule.endCodes)
+      for (size_t k = 1; k < r.mapArray.size(); ++k)
+        if (isEndCode(r.mapArray[k]) && !allowedEnd(rule.endCodes, r.mapArray[k]))
+          rep.add(file, rn + ": line " + std::to_string(k) + " ends with code " + r.mapArray[k] + ", not " +
+                            rule.endCodes);
+  }
+}
+
 }  // namespace
+
+const std::vector<StoryRecordRule>& storyRecordRules() {
+  static const std::vector<StoryRecordRule> rules = {
+      // Act 1: Garcia's tutorial.
+      {1, "garcia", 1, "3", "his first talk ends the tutorial's start (the badge); his next talk is 2"},
+      {1, "garcia", 2, "5", "his talk while the tutorial runs repeats; advancing would open the interview"},
+      {1, "garcia", 3, "10", "the talk before his interview opens it"},
+      {1, "garcia", 4, "5", "after a lost interview his number is 2 again and must stay there"},
+      {1, "garcia", 5, "3 5", "the end of the tutorial, won by the detective: he leaves"},
+      {1, "garcia", 6, "5", "after a lost interview his number is 2 again and must stay there"},
+      {1, "garcia", 7, "3 5", "the end of the tutorial, won by the robot: he leaves"},
+      // Act 1: the robot.
+      {1, "bot", 1, "3", "the crate's talk: the robot's next talk is the key's"},
+      {1, "bot", 2, "3", "the key's talk, after the catch"},
+      {1, "bot", 3, "5", "its talk for the rest of act 1 repeats"},
+      {1, "agente1", 1, "5", "the agent's talk repeats"},
+  };
+  return rules;
+}
+
+const std::vector<StoryItemRule>& storyItemRules() {
+  static const std::vector<StoryItemRule> rules = {
+      // The act-1 rooms: the detective's monologue (its end code 3 gets him up), his hat,
+      // the shower and the cabinet, and the scenery of the bedroom, the office and the
+      // waiting room.
+      {1, "verrin", 0, "3"},
+      {1, "hat"},
+      {1, "shower", 5},
+      {1, "cabinet"},
+      {1, "cabinetSolo"},
+      {0, "bd_window"},
+      {0, "bd_dresser", 3},
+      {0, "diploma"},
+      {0, "diplomaSolo"},
+      {0, "clock"},
+      {0, "flyers"},
+      {0, "pictures"},
+  };
+  return rules;
+}
 
 std::vector<std::string> checkDataFiles(const std::string& root, const DataCheckOptions& opt) {
   Report rep;
@@ -401,6 +498,10 @@ std::vector<std::string> checkDataFiles(const std::string& root, const DataCheck
   for (const auto& k : ka) ma["key \"" + k + "\""] = "";
   for (const auto& k : kb) mb["key \"" + k + "\""] = "";
   compareLanguages(rep, itemTextFile(en), itemTextFile(pt), ma, mb);
+
+  // The story's rules.
+  checkStoryRules(rep, root, en);
+  checkStoryRules(rep, root, pt);
 
   // Taxi files.
   checkTaxiFile(rep, root, taxiFile(en));

@@ -18,6 +18,28 @@ struct DataCheckOptions {
   bool requireAllItemTexts = true;
 };
 
+// The story's rules for the records the game can ask for: a character's
+// numbered conversation in an act, and the end codes its every ending may
+// carry so that the next number the story needs stays reachable (a record
+// the stored number can repeat must not walk into the next story step).
+struct StoryRecordRule {
+  int act;
+  const char* key;
+  int number;
+  const char* endCodes;  // the end codes allowed, e.g. "5" or "3 5"
+  const char* why;
+};
+// An object conversation the game can start in an act (act 0: the
+// all-acts file), with the first lines that a random start may open with.
+struct StoryItemRule {
+  int act;
+  const char* key;
+  int randomLines = 0;     // lines 1..n must each end it (a random start's choices)
+  const char* endCodes = nullptr;  // the end codes allowed (none: any)
+};
+const std::vector<StoryRecordRule>& storyRecordRules();
+const std::vector<StoryItemRule>& storyItemRules();
+
 // Every problem found, one line each ("file: what"); empty when all is well.
 std::vector<std::string> checkDataFiles(const std::string& root, const DataCheckOptions& opt = {});
 

@@ -1,7 +1,9 @@
 #include "conversation/data_files.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "runtime/engine.h"
 #include "runtime/files.h"
 #include "runtime/system.h"
 
@@ -57,6 +59,61 @@ const std::string& DataLines::at(size_t i) const {
   return i < lines.size() ? lines[i] : none;
 }
 
+namespace {
+
+// Whether a tag is one angle-bracketed word ("<love>", "<conv12>", "</>"),
+// so that a line holds it exactly when it is one of the line's words.
+bool isOneWord(const std::string& tag) {
+  if (tag.size() < 2 || tag.front() != '<' || tag.back() != '>') return false;
+  for (size_t i = 1; i + 1 < tag.size(); ++i)
+    if (tag[i] == '<' || tag[i] == '>') return false;
+  return true;
+}
+
+}  // namespace
+
+void DataLines::index() {
+  tagLines_.clear();
+  blockLines_.clear();
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const std::string& line = lines[li];
+    const auto n = static_cast<uint32_t>(li);
+    // Every "<" that the next ">" closes with no "<" between starts a word.
+    for (size_t p = line.find('<'); p != std::string::npos; p = line.find('<', p + 1)) {
+      const size_t q = line.find_first_of("<>", p + 1);
+      if (q == std::string::npos) break;
+      if (line[q] != '>') continue;
+      std::vector<uint32_t>& at = tagLines_[line.substr(p, q - p + 1)];
+      if (at.empty() || at.back() != n) at.push_back(n);
+    }
+    if (isBlockTag(line)) blockLines_.push_back(n);
+  }
+  indexed_ = true;
+}
+
+size_t DataLines::findTag(const std::string& tag, size_t from) const {
+  if (tag.empty()) return size();
+  if (!indexed_ || !isOneWord(tag)) {
+    for (size_t i = from; i < size(); ++i)
+      if (holdsTag(lines[i], tag)) return i;
+    return size();
+  }
+  auto it = tagLines_.find(tag);
+  if (it == tagLines_.end()) return size();
+  auto at = std::lower_bound(it->second.begin(), it->second.end(), from);
+  return at == it->second.end() ? size() : *at;
+}
+
+size_t DataLines::nextBlock(size_t after) const {
+  if (!indexed_) {
+    for (size_t i = after + 1; i < size(); ++i)
+      if (isBlockTag(lines[i])) return i;
+    return size();
+  }
+  auto at = std::upper_bound(blockLines_.begin(), blockLines_.end(), after);
+  return at == blockLines_.end() ? size() : *at;
+}
+
 DataLines readDataLines(const std::string& fsPath) {
   DataLines out;
   std::string bytes;
@@ -72,7 +129,18 @@ DataLines readDataLines(const std::string& fsPath) {
     out.lines.push_back(std::move(line));
     start = end + 1;
   }
+  out.index();
   return out;
+}
+
+std::shared_ptr<const DataLines> keptDataLines(const std::string& fsPath) {
+  rt::Engine* e = rt::Engine::currentOrNull();
+  const std::string key = "lines:" + fsPath;
+  if (e)
+    if (std::shared_ptr<const void> k = e->kept(key)) return std::static_pointer_cast<const DataLines>(k);
+  auto read = std::make_shared<const DataLines>(readDataLines(fsPath));
+  if (e && read->ok) e->keep(key, read);
+  return read;
 }
 
 std::string dataPrefix() {

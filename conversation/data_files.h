@@ -7,7 +7,10 @@
 // holding "</>". Indices, action codes and cue types are kept as text.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace velsor {
@@ -39,13 +42,37 @@ bool isBlockTag(const std::string& line);
 
 // A whole data file as lines (line ends LF or CRLF, a byte-order mark
 // dropped). `ok` is false when the file could not be read.
+//
+// Read once, a file also knows where its tags stand: every angle-bracketed
+// word of every line, with the lines that hold it, and the lines that open a
+// block. Finding a record is then a look-up, not a scan of the file.
 struct DataLines {
   bool ok = false;
   std::vector<std::string> lines;
   size_t size() const { return lines.size(); }
   const std::string& at(size_t i) const;  // "" beyond the end
+
+  // The first line at or after `from` that holds the tag (as holdsTag
+  // tests); size() when none does.
+  size_t findTag(const std::string& tag, size_t from = 0) const;
+  // The first line after `after` that opens a block (isBlockTag); size()
+  // when none does.
+  size_t nextBlock(size_t after) const;
+  // Builds the look-ups; readDataLines does it. Lines filled in by hand and
+  // not indexed are searched line by line.
+  void index();
+
+ private:
+  bool indexed_ = false;
+  std::unordered_map<std::string, std::vector<uint32_t>> tagLines_;
+  std::vector<uint32_t> blockLines_;
 };
 DataLines readDataLines(const std::string& fsPath);
+
+// The file as readDataLines gives it, read and parsed once a run and kept
+// (each language has files of its own): later calls do not touch the disk.
+// A file that could not be read is not kept, so it is tried again.
+std::shared_ptr<const DataLines> keptDataLines(const std::string& fsPath);
 
 // --- Where the files are ---------------------------------------------------------
 // Every reader goes through the one asset root: the data prefix of the

@@ -22,6 +22,8 @@ bool selectable(const Interact& o) {
          g.conversationMode == 0 && g.itemsMenuMode == 0 && o.visible;
 }
 
+}  // namespace
+
 // Whether the lens is out. Every object's step asks; the answer is looked up
 // again only once an instance has been made or destroyed since, so a frame
 // asks it once.
@@ -35,8 +37,6 @@ bool lensOut() {
   }
   return out;
 }
-
-}  // namespace
 
 void clearInteractableMarks() {
   for (Interact* o : rt::instances<Interact>()) o->clicked = 0;

@@ -25,6 +25,10 @@ enum InteractTimer {
   kInteractReset = 5,      // visible again, frame 0
 };
 
+// Whether the magnifying lens is out (asked every frame by many objects; the
+// answer is looked up once a frame).
+bool lensOut();
+
 class Interact : public rt::Instance {
   RT_OBJECT(Interact, rt::Instance, "interact")
  public:

@@ -41,8 +41,8 @@ void loadItemConv(int act, const std::string& key, int allActs) {
   UniConv* u = currentUniConv();
   if (!u) return;
   const std::string block = allActs == 1 ? "<all>" : "<act" + std::to_string(act) + ">";
-  const DataLines f = readDataLines(dataFilePath(itemConvFile(g.language, allActs == 1)));
-  static_cast<ConvRecord&>(*u) = readItemConvRecord(f, block, key);
+  const std::shared_ptr<const DataLines> f = keptDataLines(dataFilePath(itemConvFile(g.language, allActs == 1)));
+  static_cast<ConvRecord&>(*u) = readItemConvRecord(*f, block, key);
 }
 
 void startItemConv(const std::string& key, int randomStart, int allActs) {

@@ -110,10 +110,13 @@ void endCodeThree(UniConv& u) {
     armMain(0, 5);
     p->setAlarm(quest == 1 ? 5 : 1, 7);
   }
-  if (rt::Instance* o = g.objClicked.get()) {
-    const bool detective = o == g.player.get();
-    rt::Ref<> obj(o);
-    o->runAlarm(1);
+  // A selected object may be gone already (a taken item, the hat): it has
+  // no hook left to run, but exploring still comes back.
+  if (!g.objClicked.empty()) {
+    const rt::Ref<> obj = g.objClicked;
+    rt::Instance* o = obj.get();
+    const bool detective = o && o == g.player.get();
+    if (o) o->runAlarm(1);
     if (!detective || g.act == 3) armMain(0, 5);
     if (g.objClicked == obj) g.objClicked.reset();
   }
@@ -130,9 +133,9 @@ void endCodeFive(UniConv& u) {
     armMain(0, 5);
     p->setAlarm(quest == 1 ? 5 : 1, 7);
   }
-  if (rt::Instance* o = g.objClicked.get()) {
+  if (!g.objClicked.empty()) {
     armMain(0, 5);
-    o->setAlarm(1, 7);
+    if (rt::Instance* o = g.objClicked.get()) o->setAlarm(1, 7);
     g.objClicked.reset();
   }
   destroyParts(parts);

@@ -37,7 +37,7 @@ void XmlItems::onCreate() {
 }
 
 void XmlItems::load(const std::string& language) {
-  ItemTexts t = readItemTexts(readDataLines(dataFilePath(itemTextFile(language))));
+  ItemTexts t = readItemTexts(*keptDataLines(dataFilePath(itemTextFile(language))));
   items_look = std::move(t.items_look);
   items_over = std::move(t.items_over);
   items_desc = std::move(t.items_desc);
@@ -94,7 +94,8 @@ std::vector<PhraseHeader> findPhraseHeaders(const DataLines& f) {
 }
 
 void loadMiscConvs() {
-  const DataLines f = readDataLines(dataFilePath(miscFile(g.language)));
+  const std::shared_ptr<const DataLines> kept = keptDataLines(dataFilePath(miscFile(g.language)));
+  const DataLines& f = *kept;
   if (!f.ok) return;
   std::vector<std::string> seen;
   for (const PhraseHeader& h : findPhraseHeaders(f)) {
@@ -124,7 +125,7 @@ std::vector<std::string> readTaxiPhrases(const DataLines& f) {
   return out;
 }
 
-void loadTaxiPhrases() { g.taxiPhrases = readTaxiPhrases(readDataLines(dataFilePath(taxiFile(g.language)))); }
+void loadTaxiPhrases() { g.taxiPhrases = readTaxiPhrases(*keptDataLines(dataFilePath(taxiFile(g.language)))); }
 
 BotPhrases readBotPhrases(const DataLines& f) {
   BotPhrases b;
@@ -147,7 +148,7 @@ BotPhrases& lastBotPhrases() {
 }  // namespace
 
 void loadBotPhrases() {
-  BotPhrases b = readBotPhrases(readDataLines(dataFilePath(taxiFile(g.language))));
+  BotPhrases b = readBotPhrases(*keptDataLines(dataFilePath(taxiFile(g.language))));
   if (!b.found) return;
   g.botJokes = b.jokes;
   g.jokesMax = static_cast<int>(b.jokes.size());

@@ -112,9 +112,9 @@ void loadConv(const std::string& key, int number, int quest, int questNumber) {
   if (!u) return;
   const ConvSource src = conversationSource(key, number, quest, questNumber, g.act, rt::roomName(), g.language);
   const std::string path = dataFilePath(src.file);
-  DataLines f;
-  for (int t = 0; t < kOpenTries && !f.ok; ++t) f = readDataLines(path);
-  static_cast<ConvRecord&>(*u) = readConvRecord(f, src.key, src.number);
+  std::shared_ptr<const DataLines> f = keptDataLines(path);
+  for (int t = 1; t < kOpenTries && !f->ok; ++t) f = keptDataLines(path);
+  static_cast<ConvRecord&>(*u) = readConvRecord(*f, src.key, src.number);
   // The partner carries the question data of the record it talks in.
   rt::Instance* partner = g.npcClicked.get();
   if (partner && partner->is<Npc>()) {

@@ -20,14 +20,6 @@ void endQuest(int q);
 // --- Objects and characters still to be built -----------------------------------------
 // The television's tape flag (`questConv`): 1 makes its next use play the tapes.
 void setQuestConv(rt::Instance* tv, int v);
-// The field of the bar toilet's cubicle door that the robot reads; the door
-// carries it next to the interactable base.
-struct CubicleDoorFields {
-  virtual ~CubicleDoorFields() = default;
-  int open = 0;  // 1 while it stands open
-};
-// Whether the bar toilet's cubicle door stands open.
-bool toiletDoorOpen(rt::Instance* door);
 // The `allVHS` field of `toze` (0 while he is not in the room).
 bool tozeAllVHS();
 

@@ -4,9 +4,8 @@
 //
 // Who replaces what:
 // - endQuest: the side quests.
-// - setQuestConv, toiletDoorOpen, tozeAllVHS: the television, the bar
-//   toilet's door and Toze, when those objects are built (toiletDoorOpen
-//   already reads the door's field, so the door need only carry it).
+// - setQuestConv, tozeAllVHS: the television and Toze, when those objects
+//   are built.
 // - readyForInterview, showNullInterview: the interview's hand-over. These two
 //   already do what the hand-over does, so the rings and the robot behave
 //   fully until then.
@@ -53,11 +52,6 @@ void endQuest(int q) {
 
 // --- Objects and characters still to be built -----------------------------------------------
 void setQuestConv(rt::Instance*, int v) { note("setQuestConv " + std::to_string(v)); }
-
-bool toiletDoorOpen(rt::Instance* door) {
-  auto* d = dynamic_cast<CubicleDoorFields*>(door);
-  return d && d->open == 1;
-}
 
 bool tozeAllVHS() { return false; }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "characters/inventory.h"
+#include "characters/scenery.h"
 #include "conversation/cues.h"
 #include "conversation/interact.h"
 #include "conversation/rings.h"
@@ -151,9 +152,8 @@ void Bot::tap() {
     return;
   }
   if (g.act == 4 && rt::roomName() == "rm_gafWC") {
-    rt::Instance* door = rt::instanceNamed("toiletDoor");
-    if (door && door->is<Interact>() && !toiletDoorOpen(door)) {
-      auto* d = static_cast<Interact*>(door);
+    ToiletDoor* d = rt::instanceFirst<ToiletDoor>();
+    if (d && d->open == 0) {
       g.playerAllowMove = 0;
       g.interactAllowed = 0;
       g.objClicked = d;
@@ -230,8 +230,8 @@ void Bot::onAlarm(int n) {
     case 0:
       if (g.act == 3 && rt::roomName() == "rm_jail") g.convsInds.set("bot", 6);
       if (g.act == 4 && rt::roomName() == "rm_gafWC") {
-        rt::Instance* door = rt::instanceNamed("toiletDoor");
-        if (!door || !toiletDoorOpen(door)) return;
+        ToiletDoor* door = rt::instanceFirst<ToiletDoor>();
+        if (!door || door->open == 0) return;
         g.garciaReady = 1;
         g.hasBot = 1;
       }
@@ -241,7 +241,7 @@ void Bot::onAlarm(int n) {
       // The story hooks after a conversation; the common step and the
       // robot joining in act 1.
       g.npcClicked.reset();
-      if (rt::Instance* box = rt::instanceNamed("botBox")) box->setAlarm(1, 1);
+      if (BotBox* box = rt::instanceFirst<BotBox>()) box->setAlarm(1, 1);
       if (g.act == 1) g.hasBot = 1;
       botStoryHook();
       break;
@@ -274,7 +274,7 @@ void Bot::onAlarm(int n) {
       convAnimation = 1;
       openEventsDone_ = 0;
       if (g.hasBot == 0) {
-        if (rt::Instance* box = rt::instanceNamed("botBox")) {
+        if (BotBox* box = rt::instanceFirst<BotBox>()) {
           box->visible = false;
           x = box->x;
           y = box->y;
@@ -295,7 +295,7 @@ void Bot::onAlarm(int n) {
 void Bot::onAnimationEnd() {
   if (convAnimation == 1) {
     convAnimation = 0;
-    if (rt::Instance* box = rt::instanceNamed("botBox")) box->visible = false;
+    if (BotBox* box = rt::instanceFirst<BotBox>()) box->visible = false;
     setSprite(rt::sprite("spr_bot_idle"));
     resumeConversation();
     return;

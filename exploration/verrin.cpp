@@ -9,6 +9,8 @@
 #include "conversation/balloons.h"
 #include "conversation/cues.h"
 #include "conversation/interact.h"
+#include "conversation/item_conv.h"
+#include "exploration/doors.h"
 #include "conversation/question_menu.h"
 #include "conversation/rings.h"
 #include "exploration/bot.h"
@@ -130,6 +132,20 @@ void Verrin::onAlarm(int n) {
     case kVerrinInteractAgain:
       g.interactAllowed = 1;
       break;
+    case kVerrinRising:
+      if (g.tutorial == 1) {
+        setSprite(rt::sprite("spr_verrinRising"));
+        image_index = 0;
+        image_speed = 0.264;
+      }
+      break;
+    case kVerrinWaking:
+      setSprite(rt::sprite("spr_verrinWaking"));
+      image_index = 0;
+      break;
+    case kVerrinDoubleTurn:
+      doubleTurn();
+      break;
     case kVerrinFootstep:
       if (SoundManager* m = soundManager()) m->_stepsPlaying = 1;
       play_sound("snd_step", 2);
@@ -190,7 +206,11 @@ bool Verrin::exploring() const {
 }
 
 void Verrin::onStep() {
-  if (g.pauseMode != 0) return;
+  if (g.pauseMode != 0) {
+    // The walk to a waiting taxi goes on under the pause menu.
+    if (walkToTaxi == 1) walkToWaitingTaxi();
+    return;
+  }
   if (exploring()) {
     if (rt::mouseReleased()) lupaTimer = 0;
     floorPress();
@@ -199,8 +219,103 @@ void Verrin::onStep() {
       walk();
     else if (g.throughDoor == 0)
       idle();
+  } else if (g.conversationMode == 1 && turnRight == 0) {
+    facePartner();
+  } else if (walkToTaxi == 1) {
+    walkToWaitingTaxi();
   }
+  if (verrinExits == 1) walkOutOfOffice();
+  corridorTrigger();
   dismissLookMessage();
+}
+
+void Verrin::onEndStep() {
+  if (visible && g.view_allowed == 1) followCamera(rt::view(), x);
+}
+
+void followCamera(rt::View& view, double x) {
+  const double half = view.w / 2;
+  if (x - half > 0 && x + half < rt::roomWidth()) view.x = x - half;
+}
+
+// --- Story moves --------------------------------------------------------------------------------
+
+void Verrin::facePartner() {
+  if (rt::Instance* partner = g.npcClicked.get()) {
+    int dir;
+    if (partner == g.bot.get() && g.act == 5)
+      dir = 2;
+    else
+      dir = partner->x > x ? 2 : -2;
+    image_xscale = dir;
+  }
+  g.playerDir = image_xscale > 0 ? 2 : -2;
+  g.playerMove = g.playerMoveFree = g.playerMoveObject = g.playerMoveNPC = 0;
+  speed = 0;
+}
+
+void Verrin::walkToWaitingTaxi() {
+  rt::Instance* taxi = rt::instanceNamed("taxi");  // the taxi has no class of its own yet
+  if (!taxi) {
+    walkToTaxi = 0;
+    return;
+  }
+  g.playerMove = 1;
+  if (std::fabs(x - taxi->x) < 8) {
+    stop_step();
+    speed = 0;
+    setSprite(rt::sprite("spr_verrinIdle"));
+    if (rt::Instance* b = g.bot.get()) b->setSprite(rt::sprite("spr_bot_idle"));
+    taxi->setAlarm(0, 1);
+    walkToTaxi = 0;
+  } else if (g.pauseMode == 1) {
+    setSpeedDirection(4.22, taxi->x > x ? 0 : 180);
+  }
+}
+
+void Verrin::doubleTurn() {
+  if (turnRight == 0 && turnLeft == 0) {
+    turnRight = 1;
+    image_xscale = 2;
+    setAlarm(kVerrinDoubleTurn, 75);
+  } else if (turnRight == 1 && turnLeft == 0) {
+    turnLeft = 1;
+    image_xscale = -2;
+    setAlarm(kVerrinDoubleTurn, 60);
+  } else {
+    setAlarm(kVerrinDoubleTurn, -1);
+    turnRight = turnLeft = 0;
+    resumeConversation();
+  }
+}
+
+void Verrin::walkOutOfOffice() {
+  if (x > 305 && x < 310) {
+    if (DoorLeft* door = rt::instanceFirst<DoorLeft>()) {
+      door->setAlarm(4, 1);
+      door->depth = -2;
+    }
+  }
+  if (x < 232) {
+    verrinExits = 0;
+    speed = 0;
+    visible = false;
+    resumeConversation();
+    return;
+  }
+  image_xscale = -2;
+  setSpeedDirection(4.22, 180);
+}
+
+void Verrin::corridorTrigger() {
+  if (g.flag404 != 0 || x <= 3400 || rt::roomName() != "rm_404") return;
+  g.flag404 = 1;
+  g.playerMove = g.playerMoveFree = g.playerMoveObject = g.playerMoveNPC = 0;
+  setSprite(rt::sprite("spr_verrinIdle"));
+  if (Door404Right* door = rt::instanceFirst<Door404Right>()) {
+    g.objClicked = door;
+    startItemConv("door_404_right", 0, 1);
+  }
 }
 
 void Verrin::floorPress() {
@@ -335,7 +450,37 @@ void Verrin::onAnimationEnd() {
   if (sprite_index == rt::sprite("spr_verrinLongIdle")) {
     _idleCounter = 0;
     setSprite(rt::sprite(g.hasHat == 1 ? "spr_verrinIdle" : "spr_verrinIdle_hatless"));
+  } else if (sprite_index == rt::sprite("spr_verrinWaking")) {
+    // Awake: he thinks aloud (act 1) or the talk goes on (act 5).
+    setSprite(rt::sprite("spr_verrinThinking"));
+    if (g.act == 1) {
+      g.objClicked = this;
+      startItemConv("verrin", 0, 0);
+    } else if (g.act == 5) {
+      resumeConversation();
+    }
+  } else if (sprite_index == rt::sprite("spr_verrinRising")) {
+    image_index = 9;
+    image_speed = 0;
+    if (g.act == 1) {
+      visible = true;
+      showTitle("act1");
+    } else if (g.act == 5) {
+      g.onAnim = 0;
+      g.npcClicked.reset();
+      endConv();
+      showTitle("act5");
+    }
   }
+}
+
+void Verrin::onDraw() {
+  drawSelf();
+  if (g.interviewMode != 0) return;
+  for (const char* lying : {"spr_verrinSleeping", "spr_verrinWaking", "spr_verrinRising", "spr_verrinThinking"})
+    if (sprite_index == rt::sprite(lying)) return;
+  const double behind = image_xscale > 0 ? -20 : 20;
+  rt::drawSpriteExt(rt::sprite("spr_verrinShadow"), 0, x + behind, y + 150, 2, 2, 0, rt::c_white, 1);
 }
 
 void Verrin::dismissLookMessage() {

@@ -26,7 +26,10 @@ namespace velsor {
 // The detective's own timers.
 enum VerrinTimer {
   kVerrinInteractAgain = 0,  // 5 frames after a look message was dismissed
+  kVerrinRising = 1,         // he gets up (the end of his act-1 monologue)
   kVerrinFootstep = 4,       // one footstep, then again 20 frames later
+  kVerrinWaking = 5,         // the audience wakes him in act 1
+  kVerrinDoubleTurn = 6,     // looks right, then left, then the talk goes on
 };
 
 constexpr double kVerrinSpeed = 4;        // pixels a frame
@@ -54,7 +57,9 @@ class Verrin : public rt::Instance, public ShellActor {
   void onKeyHeld(rt::Key k) override;
   void onKeyRelease(rt::Key k) override;
   void onStep() override;
+  void onEndStep() override;
   void onAnimationEnd() override;
+  void onDraw() override;
 
   std::string characterKey() const override { return name; }
   void resetIdleCounter() override { _idleCounter = 0; }
@@ -73,6 +78,12 @@ class Verrin : public rt::Instance, public ShellActor {
 
  private:
   bool exploring() const;
+  // Outside exploring: the story moves.
+  void facePartner();
+  void walkToWaitingTaxi();
+  void walkOutOfOffice();
+  void corridorTrigger();
+  void doubleTurn();
   void floorPress();
   void hold();
   void walk();
@@ -90,6 +101,11 @@ Verrin* detective();
 bool pressTakenAt(double x, double y);
 // Whether a press at the point leaves a look message up (the item bar's parts).
 bool pressOnItemBarAt(double x, double y);
+
+// The camera follows the detective in a view while `view_allowed` is 1: the
+// view's left edge keeps him in its middle while that stays inside the room
+// (near an edge it stops up to one step short of it).
+void followCamera(rt::View& view, double x);
 
 // The magnifying lens is made through this (the lens registers it); without
 // one the hold opens nothing.

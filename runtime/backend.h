@@ -32,6 +32,28 @@ struct FrameToRender {
   Colour clearColour = c_black;
 };
 
+// Whether two draw commands put the same pixels on the surface: every field
+// that is drawn, not who drew it or at which depth.
+bool samePicture(const DrawCmd& a, const DrawCmd& b);
+
+// Remembers the last frame a backend showed, so that a frame that would show
+// the same picture again (the same draw list, view, surface, background and
+// window) need not be rendered or presented.
+class FrameMemory {
+ public:
+  // True when the frame (in a window of this size) differs from the last one
+  // remembered, or when none is; the frame is remembered then.
+  bool changed(const FrameToRender& f, int windowW, int windowH);
+  // The next frame counts as changed (the window lost its picture).
+  void forget() { valid_ = false; }
+
+ private:
+  bool valid_ = false;
+  FrameToRender last_{};
+  std::vector<DrawCmd> commands_;
+  int windowW_ = 0, windowH_ = 0;
+};
+
 class AudioOut {
  public:
   virtual ~AudioOut() = default;

@@ -279,6 +279,18 @@ class Engine {
   const std::vector<PlayRecord>& playLog() const;
   void clearPlayLog();
 
+  // --- Kept data ----------------------------------------------------------------
+  // What a reader made of a data file, kept for the rest of the run under a
+  // key: the data files never change while the game runs, so each is read
+  // and parsed once and asked for again without touching the disk.
+  std::shared_ptr<const void> kept(const std::string& key) const {
+    auto it = kept_.find(key);
+    return it == kept_.end() ? nullptr : it->second;
+  }
+  void keep(const std::string& key, std::shared_ptr<const void> data) { kept_[key] = std::move(data); }
+  // Drops every kept copy (a test that writes a data file anew).
+  void forgetKept() { kept_.clear(); }
+
   // --- Random -----------------------------------------------------------------
   void seed(uint64_t s);
   double randomUnit();  // uniform in [0, 1)
@@ -350,6 +362,7 @@ class Engine {
   std::unordered_map<InstanceId, PathRun> paths_;
   void movePaths();
 
+  std::unordered_map<std::string, std::shared_ptr<const void>> kept_;
   std::unique_ptr<Audio> audio_;
   uint64_t rngState_[4] = {};
   std::vector<std::string> debugLog_;

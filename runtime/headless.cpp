@@ -14,6 +14,7 @@ void HeadlessAudio::resume(int voice) { ops.push_back({Op::Resume, voice, "", 0}
 
 void HeadlessBackend::render(const FrameToRender& frame) {
   ++framesRendered;
+  if (shown_.changed(frame, winW_, winH_)) ++framesChanged;
   lastFrame = frame;
   lastFrame.commands = nullptr;  // the engine keeps the list; tests read it there
   // Keep the op log from growing without bound in long runs.

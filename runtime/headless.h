@@ -63,12 +63,16 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> urls;
   bool network = false;
   int framesRendered = 0;
+  // Frames that would have shown another picture than the one before (the
+  // desktop backend renders only those).
+  int framesChanged = 0;
   FrameToRender lastFrame{};
   int mouseSets_ = 0;
 
  private:
   int winW_, winH_, dispW_, dispH_;
   std::string lang_;
+  FrameMemory shown_;
 };
 
 }  // namespace rt

@@ -332,12 +332,9 @@ SaveData readSaveText(const std::string& text) {
 bool load_objects(const std::string& key) {
   const char* item = itemOfKey(key);
   if (!item) return false;
-  rt::Instance* i = makeItem(item, 0, 0);
+  Interact* i = makeInventoryEntry(item);
   if (!i) return false;
-  i->visible = false;
-  i->persistent = true;
-  if (auto* it = dynamic_cast<Interact*>(i)) it->isNew = 0;
-  g.itemsList.emplace_back(i);
+  i->isNew = 0;
   return true;
 }
 

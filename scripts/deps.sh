@@ -11,14 +11,17 @@ packages=(
   libgtest-dev libbenchmark-dev
   nettle-dev
   fonts-dejavu-core fonts-dejavu-extra
+  # The music is played from our scores at build time with FluidSynth and a
+  # General MIDI soundfont, and written as Ogg Vorbis.
+  libfluidsynth-dev libvorbis-dev musescore-general-soundfont-small
   # The asset tool: SVG drawings rendered with librsvg on cairo, text from the
   # DejaVu files through FreeType, PNGs written with libpng.
   librsvg2-dev libcairo2-dev libfreetype-dev libpng-dev
 )
 if [[ "${1:-}" != "play" ]]; then
   # The smoke test: a virtual X screen, xwd for the screenshot and
-  # ImageMagick's convert to read it.
-  packages+=(xvfb x11-apps imagemagick)
+  # ImageMagick's convert to read it; xdotool taps for scripts/measure_cpu.sh.
+  packages+=(xvfb x11-apps imagemagick xdotool)
 fi
 
 missing=()

@@ -27,14 +27,6 @@ const char* actFirstRoom(int act) {
   }
 }
 
-void commonRoomSetup(const std::string& room) {
-  if (!isGameRoom(room)) return;
-  if (room != "rm_level") g.currentRoom = room;
-  if (g.openingAct != 1 || g.act < 2 || room != actFirstRoom(g.act)) return;
-  placeCurtainsRound(viewCentreX());
-  openAct();
-}
-
 void closeAct() {
   g.npcClicked.reset();
   g.objClicked.reset();

@@ -18,12 +18,6 @@ void openAct();
 // The first room of an act (acts 2 to 6); empty for act 1.
 const char* actFirstRoom(int act);
 
-// What every game room's set-up does after init_room until the room's own
-// set-up code takes over: it records the room as the current one (the hotel
-// floors keep the floor their caller chose) and, in the first room of an act
-// being opened, puts the closed curtains round the view's centre and opens
-// the act.
-void commonRoomSetup(const std::string& room);
 
 class Analepse : public rt::Instance {
   RT_OBJECT(Analepse, rt::Instance, "analepse")

@@ -1,7 +1,7 @@
 #include "shell/game.h"
 
 #include "conversation/world_links.h"
-#include "shell/ach_shelf.h"
+#include "exploration/rooms/rooms.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
@@ -18,13 +18,16 @@ void registerGame(rt::Engine& e) {
     d.width = r.width;
     d.height = r.height;
     d.background = r.background;
-    const std::string name = r.name;
-    d.setup = name == kFirstRoom ? std::function<void()>(rm_menu_setup) : [name] {
-      init_room();
-      commonRoomSetup(name);
-      // Until the office has a set-up of its own, the trophy shelf stands in it here.
-      if (name == "set01") rt::instanceCreate<AchShelf>(AchShelf::kRoomX, AchShelf::kRoomY);
-    };
+    if (r.name == kFirstRoom) {
+      d.setup = rm_menu_setup;
+    } else if (const RoomCode* code = roomCode(r.name)) {
+      d.layout = code->layout;
+      d.setup = code->setup;
+    } else {
+      // Rooms that bring their own code (the hotel floors, the interview
+      // room, the stand-up stage) start with the common room set-up.
+      d.setup = init_room;
+    }
     e.registerRoom(std::move(d));
   }
   // At start and at every restart the whole shared state starts afresh (and

@@ -10,9 +10,11 @@
 #include "conversation/item_conv.h"
 #include "conversation/texts.h"
 #include "conversation/uniconv.h"
+#include "characters/garcia.h"
 #include "characters/inventory.h"
 #include "characters/npc.h"
 #include "exploration/bot.h"
+#include "exploration/doors.h"
 #include "exploration/verrin.h"
 #include "saving/level.h"
 #include "saving/save_file.h"
@@ -75,14 +77,14 @@ void crowdApplaud() { crowd_applaud(); }
 void inventoryRemove(const std::string& key) { inventory_remove(key); }
 
 void walkToGarcia() {
-  if (Npc* garcia = rt::findInstance<Npc>([](Npc& n) { return n.name == "garcia"; })) {
+  if (Garcia* garcia = rt::instanceFirst<Garcia>()) {
     garcia->toInterview = 0;
     g.npcClicked = garcia;
   }
 }
 void mariaEntersBedroom() {
   note("maria enters");
-  if (rt::Instance* door = rt::instanceNamed("roomDoor")) door->setAlarm(4, 1);
+  if (RoomDoor* door = rt::instanceFirst<RoomDoor>()) door->setAlarm(4, 1);
 }
 
 void interviewPressesBackIn(int frames) {

@@ -1,5 +1,7 @@
 #include "shell/titles.h"
 
+#include "characters/scenery.h"
+#include "exploration/doors.h"
 #include "shell/globals.h"
 #include "shell/links.h"
 #include "shell/lookup.h"
@@ -164,7 +166,7 @@ void RoomTitle::finish() {
         a->visible = true;
         a->x = 772;
       }
-    if (rt::Instance* door = rt::instanceNamed("policeDoor")) {
+    if (PoliceDoor* door = rt::instanceFirst<PoliceDoor>()) {
       door->setAlarm(4, 1);
       door->setAlarm(2, 60);
       door->depth = -3;
@@ -178,7 +180,7 @@ void RoomTitle::finish() {
     play_catch();
     g.cantSave = 0;
     g.freePlaying = 1;
-    rt::instanceDestroyNamed("hat");
+    rt::instanceDestroyAll<Hat>();
     armMainTimer(kRestoreExploration, 1);
     if (g.tozeRoom == 1 && g.vhsTvNumber == 8) links::mariaEntersBedroom();
   } else if (key == "policeStreet") {

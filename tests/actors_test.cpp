@@ -151,7 +151,6 @@ struct ActorsTest : ::testing::Test {
   }
   void TearDown() override {
     velsor::setLensMaker(nullptr);
-    velsor::setItemMaker(nullptr);
     // Every asset the code named is in the manifest.
     EXPECT_TRUE(engine->assets().missing().empty())
         << "missing: " << *engine->assets().missing().begin();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/assets.h"
+#include "support/sound_file.h"
 
 namespace fs = std::filesystem;
 
@@ -82,10 +83,6 @@ std::string readBytes(const std::string& path, size_t max = size_t(1) << 24) {
   return s;
 }
 
-uint32_t le32(const std::string& s, size_t at) {
-  return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
-         uint32_t(uint8_t(s[at + 3])) << 24;
-}
 uint32_t be32(const std::string& s, size_t at) {
   return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 | uint32_t(uint8_t(s[at + 2])) << 8 |
          uint32_t(uint8_t(s[at + 3]));
@@ -98,40 +95,6 @@ bool pngSize(const std::string& path, int& w, int& h) {
   w = int(be32(b, 16));
   h = int(be32(b, 20));
   return true;
-}
-
-// The length of a PCM WAV in frames at 30 a second; -1 when it is not one.
-double wavFrames(const std::string& path, std::string& why) {
-  std::string b = readBytes(path);
-  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
-    why = "not a RIFF/WAVE file";
-    return -1;
-  }
-  uint32_t rate = 0, channels = 0, bits = 0, data = 0;
-  bool fmt = false, hasData = false;
-  for (size_t at = 12; at + 8 <= b.size();) {
-    std::string id = b.substr(at, 4);
-    uint32_t size = le32(b, at + 4);
-    if (id == "fmt " && at + 24 <= b.size()) {
-      fmt = (uint8_t(b[at + 8]) | uint8_t(b[at + 9]) << 8) == 1;  // PCM
-      channels = uint8_t(b[at + 10]) | uint8_t(b[at + 11]) << 8;
-      rate = le32(b, at + 12);
-      bits = uint8_t(b[at + 22]) | uint8_t(b[at + 23]) << 8;
-    } else if (id == "data") {
-      hasData = true;
-      data = size;
-      if (at + 8 + size > b.size()) {
-        why = "data chunk runs past the end";
-        return -1;
-      }
-    }
-    at += 8 + size + (size & 1);
-  }
-  if (!fmt || !hasData || rate == 0 || channels == 0 || bits == 0) {
-    why = "no PCM format or data chunk";
-    return -1;
-  }
-  return double(data) / (channels * (bits / 8)) / rate * 30.0;
 }
 
 std::string join(const std::vector<std::string>& v) {
@@ -225,9 +188,13 @@ TEST_F(ManifestTest, EveryEntryHasItsFileInTheAssetRoot) {
                       std::to_string(frames * num(l, "w")) + "x" + std::to_string(num(l, "h")));
     } else if (l.kind == "sound") {
       std::string why;
-      double frames = wavFrames(path, why);
-      if (frames < 0) bad.push_back(at + ": " + why);
-      else if (std::abs(frames - num(l, "len")) > 0.5)
+      testsupport::SoundFile f;
+      if (!testsupport::readSound(path, f, why)) {
+        bad.push_back(at + ": " + why);
+        continue;
+      }
+      const double frames = f.seconds() * 30;
+      if (std::abs(frames - num(l, "len")) > 0.5)
         bad.push_back(at + ": lasts " + std::to_string(frames) + " frames, expected " + l.kv.at("len"));
     } else if (l.kind == "font") {
       std::string head = readBytes(kRoot + "/" + l.kv.at("file"), 4);
@@ -318,18 +285,46 @@ TEST_F(ManifestTest, EveryNameTheCodeUsesIsListed) {
 
 // The pictures the stand-in generator still draws (the asset tool lists them
 // as it builds the asset root). Every picture the game names is to be drawn
-// by us; until the whole of the art is in, the list is reported, not failed.
+// by us. The cast is drawn already: a character's strip (the detective's,
+// the robot's, every character's, the audience's, every run-time portrait
+// and scene strip) left to a stand-in fails. For the rest, until the whole
+// of the art is in, the list is reported, not failed.
 constexpr bool kStandInsAreFaults = false;
 
 TEST_F(ManifestTest, ReportsThePicturesStillDrawnAsStandIns) {
   std::ifstream in(kRoot + "/.assetgen/standins");
   ASSERT_TRUE(in) << "the asset tool wrote no list of stand-ins";
-  std::vector<std::string> left;
+  std::set<std::string> left;
   for (std::string name; std::getline(in, name);)
-    if (!name.empty()) left.push_back(name);
-  if (!left.empty()) std::printf("%zu pictures are still stand-ins:%s\n", left.size(), join(left).c_str());
+    if (!name.empty()) left.insert(name);
+
+  // The cast: the manifest's sections from the detective's to the
+  // characters' shadows, the audience strip and the show's spectators, and
+  // every run-time strip.
+  std::set<std::string> cast;
+  {
+    std::ifstream m(kSource + "/assets/manifest.txt");
+    bool inCast = false;
+    for (std::string line; std::getline(m, line);) {
+      if (line.rfind("# --- ", 0) == 0) inCast = line.find("The detective") != std::string::npos ||
+                                                 line.find("The robot") != std::string::npos ||
+                                                 line.find("Characters") != std::string::npos;
+      std::istringstream ls(line);
+      std::string kind, name;
+      if (!(ls >> kind >> name) || kind != "sprite") continue;
+      if (inCast || name.rfind("spr_crowd", 0) == 0 || name.rfind("spr_standup_spectator", 0) == 0 ||
+          name == "spr_standup_kid")
+        cast.insert(name);
+    }
+    for (const Line& l : strips) cast.insert(fs::path(l.name).filename().string());
+  }
+  ASSERT_GT(cast.size(), 100u);
+  std::vector<std::string> castLeft, others;
+  for (const auto& n : left) (cast.count(n) ? castLeft : others).push_back(n);
+  EXPECT_TRUE(castLeft.empty()) << "characters drawn as stand-ins:" << join(castLeft);
+  if (!others.empty()) std::printf("%zu pictures are still stand-ins:%s\n", others.size(), join(others).c_str());
   if (kStandInsAreFaults) {
-    EXPECT_TRUE(left.empty()) << join(left);
+    EXPECT_TRUE(others.empty()) << join(others);
   }
 }
 

@@ -6,9 +6,11 @@
 #include "conversation/cues.h"
 #include "conversation/texts.h"
 #include "conversation/rings.h"
+#include "characters/scenery.h"
 #include "conversation/world_seams.h"
 #include "shell/acts.h"
 #include "support/conv_fixture.h"
+#include "support/stand_ins.h"
 #include "support/world_fixture.h"
 
 using namespace velsor;
@@ -111,12 +113,6 @@ TEST_F(WorldFixture, TapOpensTheRobotRingOnlyWhileTheDetectiveStands) {
   EXPECT_TRUE(hasTalk);
 }
 
-namespace {
-struct ToiletDoor : Interact, CubicleDoorFields {
-  RT_OBJECT(ToiletDoor, Interact, "toiletDoor")
-};
-}  // namespace
-
 TEST_F(WorldFixture, StayingRobotInTheBarToiletPassesTheTapToTheClosedDoor) {
   writeActConversations(4, record("bot", 1, "1", {{"Occupied, boss!", "3"}}));
   engine->gotoRoom("rm_gafWC");
@@ -125,7 +121,7 @@ TEST_F(WorldFixture, StayingRobotInTheBarToiletPassesTheTapToTheClosedDoor) {
   g.act = 4;
   g.garciaReady = 1;
   bot->stay = 1;
-  auto* door = engine->create<ToiletDoor>(500, 250);
+  auto* door = engine->create<velsor::ToiletDoor>(500, 250);
   door->sprite_index = rt::sprite("spr_object");
   engine->tapAt(240, 230);
   EXPECT_TRUE(g.objClicked == door);
@@ -182,10 +178,7 @@ TEST_F(WorldFixture, CrateAnimationBringsTheRobotOutWithApplauseAndResumes) {
   makeActors(300, 240);
   bot->visible = false;
   g.hasBot = 0;
-  struct BotBox : rt::Instance {
-    RT_OBJECT(BotBox, rt::Instance, "botBox")
-  };
-  auto* box = engine->create<BotBox>(180, 250);
+  auto* box = engine->create<testsupport::Inert<velsor::BotBox>>(180, 250);
   bot->startConversation();
   step(5);
   EXPECT_EQ(shown(), "Is this crate beeping?");

@@ -56,6 +56,9 @@ TEST(DataCheck, ABrokenCopyReportsEveryFault) {
   EXPECT_TRUE(mentions(p, cvs, "<bot> <conv1>: line 1: code 11 but no other speaker for line 2")) << joined(p);
   EXPECT_TRUE(mentions(p, cvs, "<bot> <conv2>: the record has no closing <other> section")) << joined(p);
   EXPECT_TRUE(mentions(p, cvs, "<agente1> <conv1> is missing")) << joined(p);
+  // The story's rules: a record the story needs, and a repeatable talk that would advance.
+  EXPECT_TRUE(mentions(p, cvs, "<garcia> <conv3> is missing: the talk before his interview opens it")) << joined(p);
+  EXPECT_TRUE(mentions(p, cvs, "<garcia> <conv2>: line 1 ends with code 3, not 5")) << joined(p);
   EXPECT_TRUE(mentions(p, cvs, "<garcia> <conv1> differs from convs/EN_us/cvs1_EN_us.qvd.gm")) << joined(p);
   EXPECT_TRUE(mentions(p, "misc_PT.qvd.gm", "of a conversation record starts the phrase list of \"bob\"")) << joined(p);
   EXPECT_TRUE(mentions(p, "taxi_EN_us.qvd.gm", "holds 3 taxi remarks, fewer than 16")) << joined(p);
@@ -182,11 +185,13 @@ TEST_F(GameData, TheRobotClimbsOutOfItsCrateOnItsCue) {
   g.npcClicked = robot;
   startUniConv(0, -1);
   settle();
-  tap();  // line 1's code 6: the crate opens, and the robot speaks when it ends
+  tap();  // the detective reads the crate's card
+  settle();
+  tap();  // line 2's code 6: the crate opens, and the robot speaks when it ends
   settle();
   EXPECT_TRUE(npcBalloon()->visible);
   EXPECT_TRUE(npcBalloon()->robotStyle());
-  EXPECT_EQ(npcBalloon()->str, "Ta-da! Pimbo, detective robot, at your service, boss!");
+  EXPECT_EQ(npcBalloon()->str, "Beep! Unpacking... Please stand back and applaud.");
 }
 
 TEST_F(GameData, ARealCharacterTalksOnArrivalAndRunsItsHookAfterwards) {
@@ -198,7 +203,7 @@ TEST_F(GameData, ARealCharacterTalksOnArrivalAndRunsItsHookAfterwards) {
   auto* garcia = engine->create<Npc>(150, 180);
   garcia->name = "garcia";
   garcia->readTexts();
-  EXPECT_EQ(garcia->look_string, "Inspector Garcia. Best moustache in the force, worst coffee in the city.");
+  EXPECT_EQ(garcia->look_string, "Inspector Garcia. Thick glasses, thick moustache, thin patience. And a sandwich somewhere.");
   garcia->clicked = 1;
   g.npcClicked = garcia;
   garcia->setAlarm(kTalkOnArrival, 1);
@@ -210,8 +215,8 @@ TEST_F(GameData, ARealCharacterTalksOnArrivalAndRunsItsHookAfterwards) {
     tap();
   }
   settle();
-  EXPECT_EQ(garcia->matrixHeight, 5);  // the partner carries the record's question data
-  EXPECT_EQ(garcia->npc_questions.size(), 4u);
+  EXPECT_EQ(garcia->matrixHeight, 4);  // the partner carries the record's question data
+  EXPECT_EQ(garcia->npc_questions.size(), 3u);
   const Baloon* vb = verrinBalloon();
   engine->tapAt(vb->x - kMenuLeft + 5, vb->y - kMenuTop + 2 * kMenuSlot);
   for (int i = 0; i < 10 && rt::instanceExists<UniConv>(); ++i) {

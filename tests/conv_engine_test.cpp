@@ -4,6 +4,8 @@
 // on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "conversation/balloons.h"
 #include "conversation/conv_links.h"
 #include "conversation/item_conv.h"
@@ -357,6 +359,35 @@ TEST_F(ConvRun, ASecondConversationEndsTheFirst) {
   EXPECT_EQ(rt::instanceNumber<Arrow>(), 1u);
   settle();
   EXPECT_EQ(shownText(), "Second.");
+}
+
+// The act file is read at the first start and kept: later starts find their
+// records without it, and the other language reads a file of its own.
+TEST_F(ConvRun, AStartReadsItsFileOnceAndKeepsItPerLanguage) {
+  actors();
+  // Garcia's block with two records: the second record without its own block line.
+  const std::string second = record("garcia", 2, "2", {{"Again?", "3"}});
+  actFile(1, record("garcia", 1, "2", {{"Morning.", "3"}}) + second.substr(second.find('\n') + 1));
+  write("convs/PT/cvs1_PT.qvd.gm", record("garcia", 1, "2", {{"Bom dia.", "3"}}));
+  auto* garcia = character("garcia", 300);
+  auto talk = [&](int number) {
+    g.convsInds.set("garcia", number);
+    startWith(garcia);
+    settle();
+    const std::string said = shownText();
+    tap();
+    EXPECT_TRUE(conversationGone());
+    engine->stepFrames(10);
+    return said;
+  };
+  EXPECT_EQ(talk(1), "Morning.");
+  // Gone from the disk, without the runtime being told.
+  std::filesystem::remove(dir.file("convs/EN_us/cvs1_EN_us.qvd.gm"));
+  EXPECT_EQ(talk(2), "Again?");
+  g.language = "PT";
+  EXPECT_EQ(talk(1), "Bom dia.");
+  g.language = "EN_us";
+  EXPECT_EQ(talk(1), "Morning.") << "each language keeps its own file";
 }
 
 // Conversations that cannot go on end at once and give exploring back.

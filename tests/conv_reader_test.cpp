@@ -25,6 +25,7 @@ DataLines linesOf(const std::string& text) {
     f.lines.push_back(line);
     start = end + 1;
   }
+  f.index();
   return f;
 }
 
@@ -159,6 +160,40 @@ TEST(ConvGrammar, EmptyCrowdAndOtherSections) {
   EXPECT_TRUE(r.crowdList.empty());
   EXPECT_EQ(r.otherSize, 0);
   EXPECT_EQ(r.convArray.size(), 2u);  // the next record is not read
+}
+
+// The tag look-up of a read file finds what a scan of the lines with
+// holdsTag finds, for every tag and start line.
+TEST(ConvGrammar, TheTagLookUpAgreesWithALineByLineScan) {
+  const DataLines f = linesOf(
+      "<love1>\n"
+      "\t<conv12>\n"
+      "x<love>y\n"
+      "<<love>\n"
+      "< love>\n"
+      "<conv1><conv1>\n"
+      "\t\t</>\n"
+      "<love\n"
+      "love>\n"
+      "<a<b>\n"
+      "<garcia>\n"
+      "\t<conv1>\n"
+      "\t<lines>  </>\n"
+      "<toze1>\n");
+  const char* tags[] = {"<love>", "<love1>", "<conv1>", "<conv12>", "</>", "< love>", "<a<b>",
+                        "<b>",    "<garcia>", "<lines>", "<toze>", "<toze1>", "love>", "<love", ""};
+  for (const char* tag : tags) {
+    for (size_t from = 0; from <= f.size(); ++from) {
+      size_t scan = from;
+      while (scan < f.size() && !holdsTag(f.at(scan), tag)) ++scan;
+      EXPECT_EQ(f.findTag(tag, from), scan) << tag << " from " << from;
+    }
+  }
+  for (size_t after = 0; after < f.size(); ++after) {
+    size_t scan = after + 1;
+    while (scan < f.size() && !isBlockTag(f.at(scan))) ++scan;
+    EXPECT_EQ(f.nextBlock(after), scan) << after;
+  }
 }
 
 TEST(ConvGrammar, ARecordWithoutOtherStopsAtTheNextRecord) {

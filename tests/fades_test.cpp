@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exploration/bot.h"
+#include "exploration/doors.h"
 #include "exploration/fades.h"
 #include "exploration/verrin.h"
 #include "shell/achievements.h"
@@ -128,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntranceCase{"rm_park", 1, 0, 1956, 1896}, EntranceCase{"rm_police", 1, 0, 741, 681},
         EntranceCase{"rm_jail", 0, 0, 590, 530}, EntranceCase{"rm_dlcAlley", 0, 0, 146, 206},
         EntranceCase{"rm_hotelLobby", 0, 0, 528, 468},
-        EntranceCase{"rm_hotelLobby", 1, 0, 770, 722}, EntranceCase{"rm_level", 0, 0, 1024, 964},
+        // The lobby's own set-up then stands the robot behind the lift door
+        // until the lift opens (722 after the arrival).
+        EntranceCase{"rm_hotelLobby", 1, 0, 770, 842}, EntranceCase{"rm_level", 0, 0, 1024, 964},
         EntranceCase{"rm_level", 4, 0, 1627, 1567}, EntranceCase{"rm_hotelRoom", 0, 0, 290, 250},
         EntranceCase{"rm_bobRoom", 0, 0, 272, 332}, EntranceCase{"rm_gafBar", 1, 0, 632, 572},
         EntranceCase{"rm_gafWC", 0, 0, 380, 350}, EntranceCase{"rm_restaurant", 0, 0, 289, 349},
@@ -208,6 +211,8 @@ TEST_F(Fades, AGuestRoomOpensItsDoorTwoFramesAfterArrivalAndNoOtherRoomDoes) {
   uint64_t started = 0;
   for (const char* room : {"rm_brianRoom", "rm_hotelRoom"})
     setRoomSetup(game.engine(), room, [&] {
+      // In place of the room's own door, one that records its timers.
+      rt::instanceDestroyAll<DoorBrianRoomLeft>();
       door = rt::instanceCreate<StandInDoor<kBrianDoor>>(100, 100);
       started = rt::Engine::get().frame();
     });
@@ -239,6 +244,7 @@ struct Corridor : Fades {
   void SetUp() override {
     Fades::SetUp();
     setRoomSetup(game.engine(), "rm_404", [&] {
+      rt::instanceDestroyAll<Door404Right>();
       door = rt::instanceCreate<StandInDoor<kDoor404Right>>(3500, 200);
     });
     changeRoomTo("rm_404", 0);

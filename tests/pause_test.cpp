@@ -169,6 +169,7 @@ TEST_F(Exploring, TheCornerButtonWaitsFiveFramesAndKeepsToItsCorner) {
   testsupport::tapOn(game, button);
   EXPECT_EQ(g.pauseMode, 0);
   game.step(4);
+  g.view_allowed = 0;  // the camera stays where the test puts it
   rt::view().x = 700;
   game.step();
   double l, t, r, b;

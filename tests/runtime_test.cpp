@@ -2,6 +2,7 @@
 // checked references, pointer mapping, audio state, files.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,57 @@ TEST_F(EngineFixture, DrawOrderFollowsDepthAndVisibility) {
   std::vector<std::string> drawn;
   for (auto& c : engine->lastFrameCommands()) drawn.push_back(c.text);
   EXPECT_EQ(drawn, (std::vector<std::string>{"back", "front"}));
+}
+
+// The desktop backend renders a frame only when its picture is not the one
+// the window already shows; the headless backend counts those frames.
+class Box : public rt::Instance {
+  RT_OBJECT(Box, rt::Instance, "box")
+};
+
+TEST_F(EngineFixture, OnlyAFrameWithAnotherPictureIsNew) {
+  start();
+  auto* box = engine->create<Box>(100, 100);
+  box->sprite_index = rt::sprite("spr_box");
+  box->image_speed = 0.25;  // the shown frame changes every fourth frame
+  auto* label = engine->create<Drawer>(10, 10);
+  label->tag = "hello";
+  auto* other = engine->create<Drawer>(10, 30);
+  other->tag = "x";
+  gLog.clear();
+  engine->stepFrames(3);
+  EXPECT_EQ(backend.framesChanged, 1) << "the frame index is still 0";
+  engine->step();
+  EXPECT_EQ(backend.framesChanged, 2) << "frame 1 of the strip";
+  box->image_speed = 0;
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"a text", [&] { label->tag = "hullo"; }, true},
+      {"a move by a pixel", [&] { box->x += 1; }, true},
+      {"the view", [] { rt::view().x += 1; }, true},
+      {"the alpha", [&] { box->image_alpha = 0.5; }, true},
+      {"the colour", [&] { box->image_blend = rt::c_red; }, true},
+      {"the scale's sign", [&] { box->image_xscale = -1; }, true},
+      {"the window", [&] { backend.setWindowSize(800, 600); }, true},
+      {"hidden", [&] { label->visible = false; }, true},
+      {"a second drawing of the same", [&] { engine->create<Drawer>(10, 30)->tag = "x"; }, true},
+      {"the depth alone, order kept", [&] { box->depth = 3; }, false},
+      {"only the frame's fraction", [&] { box->image_index += 0.2; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = backend.framesChanged;
+    c.change();
+    engine->stepFrames(3);
+    EXPECT_EQ(backend.framesChanged - before, c.seen ? 1 : 0);
+  }
+  EXPECT_EQ(backend.framesRendered, 4 + 3 * static_cast<int>(std::size(cases))) << "every frame reaches the backend";
 }
 
 TEST_F(EngineFixture, PointerMapsWindowToRoomThroughTheView) {

@@ -116,6 +116,7 @@ void SdlAudio::close() {
   for (auto& kv : chunks_)
     if (kv.second) Mix_FreeChunk(kv.second);
   chunks_.clear();
+  cachedBytes_ = 0;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -129,7 +130,27 @@ Mix_Chunk* SdlAudio::chunk(const SoundInfo& s) {
   std::string full = p.is_absolute() || root_.empty() ? s.file : root_ + "/" + s.file;
   Mix_Chunk* c = Mix_LoadWAV(full.c_str());
   chunks_[s.file] = c;
+  if (c) {
+    cachedBytes_ += c->alen;
+    trimCache(c);
+  }
   return c;
+}
+
+void SdlAudio::trimCache(const Mix_Chunk* keep) {
+  for (auto it = chunks_.begin(); it != chunks_.end() && cachedBytes_ > kCacheBytes;) {
+    Mix_Chunk* c = it->second;
+    // A paused channel counts as playing.
+    bool busy = !c || c == keep;
+    for (int ch = 0; ch < kChannels && !busy; ++ch) busy = Mix_Playing(ch) && Mix_GetChunk(ch) == c;
+    if (busy) {
+      ++it;
+      continue;
+    }
+    cachedBytes_ -= c->alen;
+    Mix_FreeChunk(c);
+    it = chunks_.erase(it);
+  }
 }
 
 int SdlAudio::channelOf(int voice) const {
@@ -299,9 +320,18 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({InputEvent::Quit, 0, 0, Key::None});
-        // A resize needs nothing here: the window size is read when asked.
+        // The window size is read when asked; whatever may have spoilt the
+        // window's picture has the next frame drawn again.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          shown_.forget();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        shown_.forget();
         break;
       case SDL_RENDER_DEVICE_RESET:
+        shown_.forget();
         // Every texture went with the device; they load again when drawn.
         flushTextures();
         for (auto& kv : runtime_)
@@ -373,26 +403,45 @@ const SdlBackend::Tex* SdlBackend::spriteTexture(SpriteId id) {
     return t.tex ? &t : nullptr;
   }
   auto it = textures_.find(id.index);
-  if (it == textures_.end()) {
-    Tex t;
-    if (imgUp_) t.tex = IMG_LoadTexture(renderer_, resolve(info->file).c_str());
-    if (t.tex) {
-      SDL_QueryTexture(t.tex, nullptr, nullptr, &t.w, &t.h);
-      SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeNearest);
-    }
-    it = textures_.emplace(id.index, t).first;
-  }
+  if (it == textures_.end()) it = textures_.emplace(id.index, loadTexture(resolve(info->file))).first;
   return it->second.tex ? &it->second : nullptr;
+}
+
+SdlBackend::Tex SdlBackend::loadTexture(const std::string& path) {
+  Tex t;
+  if (!imgUp_ || !renderer_) return t;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return t;
+  // In one known layout (a colour key becomes alpha), to see whether any
+  // pixel lets what lies below show through.
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!s) return t;
+  bool opaque = true;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!t.tex) return t;
+  SDL_QueryTexture(t.tex, nullptr, nullptr, &t.w, &t.h);
+  SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeNearest);
+  t.opaque = opaque;
+  return t;
 }
 
 bool SdlBackend::loadRuntimeSprite(SpriteId id, const SpriteInfo& info, const std::string& fullPath) {
   freeRuntimeSprite(id);
-  if (!renderer_ || !imgUp_) return false;
-  Tex t;
-  t.tex = IMG_LoadTexture(renderer_, fullPath.c_str());
+  shown_.forget();  // another picture under the same strip
+  Tex t = loadTexture(fullPath);
   if (!t.tex) return false;
-  SDL_QueryTexture(t.tex, nullptr, nullptr, &t.w, &t.h);
-  SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeNearest);
   runtime_[id.index] = t;
   return true;
 }
@@ -402,6 +451,7 @@ void SdlBackend::freeRuntimeSprite(SpriteId id) {
   if (it == runtime_.end()) return;
   if (it->second.tex) SDL_DestroyTexture(it->second.tex);
   runtime_.erase(it);
+  shown_.forget();
 }
 
 void SdlBackend::flushTextures() {
@@ -510,7 +560,9 @@ void SdlBackend::drawSprite(const DrawCmd& c, const Xf& xf) {
   SDL_Color col = sdlColour(c.colour, c.alpha);
   SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(t->tex, col.a);
-  SDL_SetTextureBlendMode(t->tex, sdlBlend(c.blend));
+  // An opaque picture drawn whole and unturned covers what lies below.
+  const bool cover = t->opaque && col.a == 255 && c.blend == BlendMode::Normal && c.angle == 0;
+  SDL_SetTextureBlendMode(t->tex, cover ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
   // The game's angles turn counter-clockwise; SDL's turn clockwise.
   SDL_RenderCopyExF(renderer_, t->tex, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
@@ -584,28 +636,40 @@ void SdlBackend::drawFan(const DrawCmd& c, const Xf& xf) {
 
 void SdlBackend::render(const FrameToRender& frame) {
   if (!renderer_ || !assets_) return;
+  // The window still shows this very picture: nothing to draw or present.
+  if (!shown_.changed(frame, windowWidth(), windowHeight())) return;
   ++frameNo_;
   ensureSurface(frame.surfaceW, frame.surfaceH);
-  if (!surface_) return;
+  if (!surface_) {
+    shown_.forget();
+    return;
+  }
 
   // The frame goes into the game surface first, in room coordinates mapped
   // through the view.
   SDL_SetRenderTarget(renderer_, surface_);
-  SDL_Color clear = sdlColour(frame.clearColour, 1);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
-
   Xf xf{frame.viewX, frame.viewY, surfW_ / std::max(frame.viewW, 1e-6), surfH_ / std::max(frame.viewH, 1e-6)};
-  if (assets_->spriteInfo(frame.background)) {
-    if (const Tex* t = spriteTexture(frame.background)) {
-      SDL_SetTextureColorMod(t->tex, 255, 255, 255);
-      SDL_SetTextureAlphaMod(t->tex, 255);
-      SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
-      SDL_FRect dst{static_cast<float>(xf.sx(0)), static_cast<float>(xf.sy(0)),
-                    static_cast<float>(t->w * frame.bgXScale * xf.kx), static_cast<float>(t->h * frame.bgYScale * xf.ky)};
-      SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
-    }
+  const Tex* bg = assets_->spriteInfo(frame.background) ? spriteTexture(frame.background) : nullptr;
+  SDL_FRect bgDst{};
+  if (bg)
+    bgDst = SDL_FRect{static_cast<float>(xf.sx(0)), static_cast<float>(xf.sy(0)),
+                      static_cast<float>(bg->w * frame.bgXScale * xf.kx),
+                      static_cast<float>(bg->h * frame.bgYScale * xf.ky)};
+  // An opaque background that covers the whole surface leaves nothing of a
+  // clear to see.
+  const bool bgCovers = bg && bg->opaque && frame.bgXScale > 0 && frame.bgYScale > 0 && bgDst.x <= 0 &&
+                        bgDst.y <= 0 && bgDst.x + bgDst.w >= surfW_ && bgDst.y + bgDst.h >= surfH_;
+  if (!bgCovers) {
+    SDL_Color clear = sdlColour(frame.clearColour, 1);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+  if (bg) {
+    SDL_SetTextureColorMod(bg->tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(bg->tex, 255);
+    SDL_SetTextureBlendMode(bg->tex, bg->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, bg->tex, nullptr, &bgDst);
   }
 
   // Alpha testing is approximated per draw: a draw whose alpha is at or
@@ -632,12 +696,22 @@ void SdlBackend::render(const FrameToRender& frame) {
   // Then the surface goes onto the window. Window pixels may differ from the
   // renderer's output pixels on high-density screens.
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   int ow = 1, oh = 1;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  double px = static_cast<double>(ow) / windowWidth(), py = static_cast<double>(oh) / windowHeight();
+  const double ww = windowWidth(), wh = windowHeight();
+  const double px = static_cast<double>(ow) / ww, py = static_cast<double>(oh) / wh;
+  // The surface is copied without blending, so a copy over the whole window
+  // leaves nothing of a clear to see.
+  auto coversWindow = [&](double x1, double y1, double x2, double y2) {
+    return std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= ww && std::max(y1, y2) >= wh;
+  };
+  bool covered = frame.autoDrawSurface;
+  for (const DrawCmd* c : stretches) covered = covered || coversWindow(c->x, c->y, c->x2, c->y2);
+  if (!covered) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   auto blit = [&](double x1, double y1, double x2, double y2) {
     SDL_FRect dst{static_cast<float>(std::min(x1, x2) * px), static_cast<float>(std::min(y1, y2) * py),
                   static_cast<float>(std::fabs(x2 - x1) * px), static_cast<float>(std::fabs(y2 - y1) * py)};
@@ -645,7 +719,7 @@ void SdlBackend::render(const FrameToRender& frame) {
     SDL_RenderCopyF(renderer_, surface_, nullptr, &dst);
   };
   for (const DrawCmd* c : stretches) blit(c->x, c->y, c->x2, c->y2);
-  if (frame.autoDrawSurface) blit(0, 0, windowWidth(), windowHeight());
+  if (frame.autoDrawSurface) blit(0, 0, ww, wh);
   SDL_RenderPresent(renderer_);
 
   if (frameNo_ % 30 == 0) dropTextCache(false);

@@ -45,11 +45,19 @@ class SdlAudio : public AudioOut {
  private:
   Mix_Chunk* chunk(const SoundInfo& s);
   int channelOf(int voice) const;
+  // Lets go of decoded sounds no channel is playing (never `keep`) until the
+  // cache is back under its budget.
+  void trimCache(const Mix_Chunk* keep);
+
+  // Decoded sounds stay for their next play, up to this many bytes (a tune
+  // of half a minute is about 5 MB at the device's rate).
+  static constexpr size_t kCacheBytes = size_t(64) << 20;
 
   bool open_ = false;
   std::string root_;
   // nullptr marks a file that could not be read (not tried again).
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  size_t cachedBytes_ = 0;
   int voiceOn_[kChannels] = {};  // the voice each channel last started, 0 for none
 };
 
@@ -93,6 +101,7 @@ class SdlBackend : public Backend {
   struct Tex {
     SDL_Texture* tex = nullptr;  // nullptr: the file could not be loaded
     int w = 0, h = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending
   };
   struct TextTex {
     SDL_Texture* tex = nullptr;
@@ -107,6 +116,7 @@ class SdlBackend : public Backend {
   };
 
   const Tex* spriteTexture(SpriteId id);
+  Tex loadTexture(const std::string& path);
   TTF_Font* fontFor(const FontInfo* f) const;
   const TextTex* textTexture(TTF_Font* font, const FontInfo* f, const std::string& line);
   void ensureSurface(int w, int h);
@@ -129,7 +139,10 @@ class SdlBackend : public Backend {
   std::unordered_map<int, Tex> runtime_;   // strips loaded at run time, by index
   mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // nullptr: unreadable
   std::unordered_map<std::string, TextTex> texts_;
-  uint64_t frameNo_ = 0;
+  uint64_t frameNo_ = 0;  // frames rendered
+  // The picture the window shows: a frame that would show it again is
+  // neither rendered nor presented.
+  FrameMemory shown_;
   int64_t touchFinger_ = -1;  // the finger that acts as the pointer
   bool haveTouch_ = false;
   SdlAudio audio_;

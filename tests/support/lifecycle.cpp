@@ -1,5 +1,7 @@
 #include "support/lifecycle.h"
 
+#include "support/player.h"
+
 #include "shell/curtains.h"
 #include "shell/find.h"
 #include "shell/globals.h"
@@ -24,8 +26,6 @@ bool toMainMenu(GameBoot& game) {
 
 bool startNewGame(GameBoot& game) { return newGameInSlot(game, 1); }
 
-namespace {
-// The middle of the instance's picture (its position when it has none).
 void middleOf(const rt::Instance* i, double& x, double& y) {
   double l, t, r, b;
   if (i->bbox(l, t, r, b)) {
@@ -36,7 +36,6 @@ void middleOf(const rt::Instance* i, double& x, double& y) {
     y = i->y;
   }
 }
-}  // namespace
 
 void pressOn(GameBoot& game, const rt::Instance* i) {
   double x, y;
@@ -110,9 +109,11 @@ int plays(GameBoot& game, const std::string& sound) {
 
 bool startExploring(GameBoot& game, const std::string& slot) {
   if (!toMainMenu(game) || !startNewGame(game)) return false;
-  rt::instanceDestroyNamed("room_title");
-  velsor::g.cantSave = 0;
-  velsor::g.normalMode = 1;
+  // The act's opening, as a player sees it: the audience wakes him, he
+  // thinks aloud, gets up, and the act's card goes.
+  Player p(game);
+  if (!p.waitUntil([&] { return p.talking(); }, 900) || !p.advanceConversation()) return false;
+  if (!p.waitUntil([] { return g.normalMode == 1 && !rt::instanceNamedExists("room_title"); }, 900)) return false;
   velsor::g.saveSlot = slot;
   return true;
 }

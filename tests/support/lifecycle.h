@@ -21,6 +21,9 @@ bool startNewGame(GameBoot& game);
 // card gone, saving allowed) with `slot` as the current save slot.
 bool startExploring(GameBoot& game, const std::string& slot);
 
+// The middle of an instance's picture (its position when it has none): where
+// a tap on it lands.
+void middleOf(const rt::Instance* i, double& x, double& y);
 // Pointer gestures on an instance, where it stands.
 void pressOn(GameBoot& game, const rt::Instance* i);
 void releaseOn(GameBoot& game, const rt::Instance* i);

@@ -1,4 +1,5 @@
 #include "support/temp_dir.h"
+#include "runtime/engine.h"
 
 #include <fstream>
 #include <random>
@@ -26,8 +27,13 @@ TempDir::~TempDir() {
 void TempDir::write(const std::string& name, const std::string& content) const {
   auto p = std::filesystem::path(path_) / name;
   std::filesystem::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary);
-  out << content;
+  {
+    std::ofstream out(p, std::ios::binary);
+    out << content;
+  }
+  // The running game keeps each data file it has read: a file written anew
+  // is read anew.
+  if (rt::Engine* e = rt::Engine::currentOrNull()) e->forgetKept();
 }
 
 std::string TempDir::read(const std::string& name) const {

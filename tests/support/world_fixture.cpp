@@ -49,9 +49,23 @@ std::string manifest() {
   for (const char* s : {"si_idle", "si_talk", "si_lamp", "si_low", "si_laugh", "si_suprise", "si_phone"})
     spr(std::string("spr_") + s, 2);
   spr("spr_object", 3, 20, 20, 10, 20);
+  // The detective's and Garcia's other strips, the doors, the items and the scenery.
+  for (const char* s : {"spr_verrinShadow", "spr_verrinRight", "spr_verrinLongIdle", "spr_garcia_idle",
+                        "spr_garcia_talk", "spr_garcia_walk", "spr_garcia_laugh", "spr_garcia_phone",
+                        "spr_garcia_shadow", "spr_crowd_clap"})
+    spr(s, 2);
+  for (const char* s : {"doorLeft", "doorRight", "roomDoor", "wtRoom_doorLeft", "wtRoom_doorRight", "door_hotel_room",
+                        "door_404_right", "spr_officeDoor_right"})
+    spr(std::string(s).rfind("spr_", 0) == 0 ? s : std::string("spr_") + s, 3, 56, 104, 28, 104);
+  for (const char* k : {"doorKey", "dossier", "glasses", "badge", "knife", "oil", "hair", "barPhoto", "ticket",
+                        "garciaBadge", "suicideLetter", "restaurantPhoto", "hat"}) {
+    spr(std::string("spr_item_") + k, 2, 24, 24, 12, 24);
+    spr(std::string("spr_icon_") + k, 1, 32, 32, 16, 16);
+  }
+  spr("spr_botBox", 2, 40, 40, 20, 40);
   for (const char* s : {"snd_button", "snd_oh", "snd_uh", "snd_applaud", "snd_tentacles",
                         "snd_laughOne1", "snd_laughOne2", "snd_laughs", "snd_laughs2", "snd_catch",
-                        "snd_doorOpening", "snd_elevator", "snd_office"})
+                        "snd_doorOpening", "snd_elevator", "snd_office", "snd_step", "snd_hi5"})
     m += std::string("sound ") + s + " group=effects len=30\n";
   return m;
 }
@@ -73,6 +87,9 @@ void WorldFixture::SetUp() {
   engine->registerRoom({"set00", 1024, 384, "", nullptr, nullptr});
   engine->registerRoom({"rm_gafWC", 1024, 384, "", nullptr, nullptr});
   engine->registerRoom({"rm_brianRoom", 1024, 384, "", nullptr, nullptr});
+  for (const char* r : {"set01", "set02", "rm_police", "rm_jail", "rm_hotelRoom", "rm_arcade", "rm_estrelaRoom"})
+    engine->registerRoom({r, 1024, 384, "", nullptr, nullptr});
+  engine->registerRoom({"rm_404", 3840, 384, "", nullptr, nullptr});
   ASSERT_TRUE(engine->start());
   mainObj = engine->create<FakeMain>(0, 0);
   mainObj->persistent = true;

@@ -21,7 +21,6 @@
 #include "art.h"
 #include "gfx.h"
 #include "kit.h"
-#include "sound.h"
 
 namespace fs = std::filesystem;
 namespace assetgen {
@@ -31,7 +30,6 @@ namespace {
 // Bump when a change to the renderer changes the pictures it makes, so that
 // every cached picture is made again.
 constexpr const char* kPictureVersion = "pictures-2";
-constexpr const char* kSoundVersion = "sounds-1";
 
 struct Entry {
   std::string kind;  // sprite, background, sound, font, strip
@@ -149,7 +147,7 @@ class Generator {
     }
     for (const Entry& e : entries) {
       if (e.kind == "sprite" || e.kind == "background" || e.kind == "strip") picture(e);
-      else if (e.kind == "sound") sound(e);
+      else if (e.kind == "sound") continue;  // velsor_soundgen makes the sounds
       else if (e.kind == "font") font(e);
       else {
         std::fprintf(stderr, "line %d: unknown kind '%s'\n", e.line, e.kind.c_str());
@@ -294,35 +292,6 @@ class Generator {
         strip.put(c, f * s.w, 0);
       }
       return writeAtomically(out, [&](const std::string& tmp) { return savePng(strip, tmp); }) ||
-             (why = "cannot write the file", false);
-    };
-    jobs_.push_back(std::move(j));
-  }
-
-  void sound(const Entry& e) {
-    const std::string rel = e.str("file", "sounds/" + e.name + ".wav");
-    if (fs::exists(fs::path(opt_.source) / rel)) {
-      ++handMade_;
-      return;
-    }
-    const int len = std::max(1, e.integer("len", 30));
-    const uintmax_t bytes = 44 + uintmax_t(len) * kSamplesPerFrame * 2;
-    const std::string key = keyOf(std::string(kSoundVersion) + "\n" + e.text);
-    if (current(rel, key, [&](const fs::path& p) {
-          std::error_code ec;
-          return fs::file_size(p, ec) == bytes;
-        }))
-      return;
-    const fs::path out = fs::path(opt_.out) / rel;
-    const bool music = e.str("group", "effects") == "music";
-    const std::string name = e.name;
-    Job j;
-    j.rel = rel;
-    j.key = key;
-    j.cost = double(len) * kSamplesPerFrame / 50;
-    j.make = [out, music, name, len](Fonts&, std::string& why) {
-      auto pcm = music ? makeTune(name, len) : makeEffect(name, len);
-      return writeAtomically(out, [&](const std::string& tmp) { return writeWav(tmp, pcm); }) ||
              (why = "cannot write the file", false);
     };
     jobs_.push_back(std::move(j));

@@ -1,10 +1,10 @@
-// The asset generator: fills the asset root with every picture, sound and
-// font the lists name that has no hand-made file.
+// The asset generator: fills the asset root with every picture and
+// font the lists name that has no hand-made file (velsor_soundgen makes the sounds).
 //
 // For each sprite or background: a file under the source folder (a
 // hand-made PNG) is left alone; art/NAME.svg, or an entry of a kit table
 // under art/, is rendered frame by frame; anything else gets a stand-in
-// picture. Sounds are generated; fonts are copied from the font folder.
+// picture. Fonts are copied from the font folder.
 //
 // Rendering is incremental: every output's inputs (its list line, its
 // drawing with everything it includes, its pose parameters, the renderer's

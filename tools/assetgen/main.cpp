@@ -1,4 +1,4 @@
-// velsor_assetgen: fills the asset root with every picture, sound and font the
+// velsor_assetgen: fills the asset root with every picture and font the
 // manifest lists that has no hand-made file (see generator.h).
 //
 //   velsor_assetgen --manifest assets/manifest.txt --source assets

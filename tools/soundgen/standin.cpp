@@ -1,32 +1,16 @@
-#include "sound.h"
+#include "standin.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
-#include "art.h"
+#include "dsp.h"
 
-namespace assetgen {
+namespace soundgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPi;
-
-// A small deterministic generator, seeded by the name.
-struct Rng {
-  uint32_t s;
-  explicit Rng(uint32_t seed) : s(seed ? seed : 0x9e3779b9u) {}
-  uint32_t next() {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return s;
-  }
-  double unit() { return (next() & 0xffffff) / double(0x1000000); }  // [0, 1)
-  double range(double a, double b) { return a + (b - a) * unit(); }
-  int pick(int n) { return int(next() % uint32_t(n)); }
-};
 
 bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
 
@@ -93,7 +77,7 @@ void noise(std::vector<double>& v, size_t a, size_t b, double amp, double smooth
 
 }  // namespace
 
-std::vector<int16_t> makeEffect(const std::string& name, int lengthFrames) {
+std::vector<int16_t> makeStandInEffect(const std::string& name, int lengthFrames) {
   const size_t n = size_t(std::max(1, lengthFrames)) * kSamplesPerFrame;
   std::vector<double> v(n, 0.0);
   Rng rng(nameHash(name));
@@ -177,7 +161,7 @@ std::vector<int16_t> makeEffect(const std::string& name, int lengthFrames) {
   return toPcm(std::move(v), 0.7);
 }
 
-std::vector<int16_t> makeTune(const std::string& name, int lengthFrames) {
+std::vector<int16_t> makeStandInTune(const std::string& name, int lengthFrames) {
   const size_t n = size_t(std::max(1, lengthFrames)) * kSamplesPerFrame;
   std::vector<double> v(n, 0.0);
   Rng rng(nameHash(name) ^ 0x5bd1e995u);
@@ -227,7 +211,7 @@ std::vector<int16_t> makeTune(const std::string& name, int lengthFrames) {
   return toPcm(std::move(v), 0.6);
 }
 
-bool writeWav(const std::string& path, const std::vector<int16_t>& samples) {
+bool writeWav(const std::string& path, const std::vector<int16_t>& samples, int rate) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   auto u32 = [&](uint32_t x) {
@@ -245,8 +229,8 @@ bool writeWav(const std::string& path, const std::vector<int16_t>& samples) {
   u32(16);
   u16(1);  // PCM
   u16(1);  // mono
-  u32(kSampleRate);
-  u32(kSampleRate * 2);
+  u32(uint32_t(rate));
+  u32(uint32_t(rate) * 2);
   u16(2);
   u16(16);
   std::fwrite("data", 1, 4, f);
@@ -257,4 +241,4 @@ bool writeWav(const std::string& path, const std::vector<int16_t>& samples) {
   return ok;
 }
 
-}  // namespace assetgen
+}  // namespace soundgen
