@@ -92,14 +92,20 @@ size_t loadQTA(const DataLines& f, size_t i, ConvRecord& r) {
   const size_t n = f.size();
   if (i >= n || holdsClose(clean_string(f.at(i), 0))) return std::min(i, n);
   QuestionTable& q = r.questions;
+  // A second table in one record takes the first one's place whole.
+  q.question_to_answer.clear();
+  q.rowEntries.clear();
+  q.matrixWidth = q.matrixHeight = 0;
+  q.declaredColumns = 0;
   q.declaredRows = countFrom(f.at(i));
   // No grid can have more rows or columns than its section has lines.
   size_t close = i;
   while (close < n && !holdsClose(f.at(close))) ++close;
   const long long left = static_cast<long long>(close - i);
-  q.matrixWidth = boundedCount(q.declaredRows, std::min<long long>(kMaxMenuRows, left));
   ++i;
+  // A table cut short before its column count has no grid at all.
   if (i >= n || holdsClose(f.at(i))) return std::min(i, n);
+  q.matrixWidth = boundedCount(q.declaredRows, std::min<long long>(kMaxMenuRows, left));
   q.declaredColumns = countFrom(f.at(i));
   q.matrixHeight = boundedCount(q.declaredColumns, std::min<long long>(kMaxMenuColumns, left));
   ++i;

@@ -149,6 +149,17 @@ TEST(ConvGrammar, QuestionTableCountsAreBoundedByWhatTheFileHolds) {
       linesOf("<a>\n<conv1>\n<lines>\n2\n0\nHi.\n4\n</>\n<qta>\n3000000000\n2\n\t#\n1\n0\n\t--\n</>\n<other>\n</>\n"), "a", 1);
   EXPECT_EQ(huge.questions.declaredRows, 3000000000LL);
   EXPECT_EQ(huge.questions.cell(0, 1), "0");
+  // Cut before its column count, a table has no grid, not rows without
+  // cells; a second table replaces the first whole.
+  const char* cut[] = {"<a>\n<conv1>\n<qta>\n2\n</>\n<other>\n</>\n",
+                       "<a>\n<conv1>\n<qta>\n2\n3\n</>\n<qta>\n1\n</>\n<other>\n</>\n"};
+  for (const char* text : cut) {
+    SCOPED_TRACE(text);
+    const QuestionTable q = readConvRecord(linesOf(text), "a", 1).questions;
+    EXPECT_EQ(q.matrixWidth, 0);
+    EXPECT_TRUE(q.question_to_answer.empty());
+    EXPECT_EQ(q.findRow("-2"), -1);
+  }
 }
 
 TEST(ConvGrammar, EmptyCrowdAndOtherSections) {
