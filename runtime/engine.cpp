@@ -190,6 +190,11 @@ Instance* Engine::firstNamed(std::string_view objName) const {
 
 size_t Engine::instanceCount() const { return instances_.size(); }
 
+void Engine::notifyViewChange(const View& before) {
+  for (Instance* i : allInstances())
+    if (i->alive_) i->onViewChange(before);
+}
+
 void Engine::freeDead() {
   if (dead_.empty()) return;
   ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](Instance* i) { return !i->alive_; }),
@@ -631,7 +636,7 @@ double Engine::randomUnit() {
 void Engine::debugPrint(const std::string& msg) {
   debugLog_.push_back(msg);
   if (debugLog_.size() > 1000) debugLog_.erase(debugLog_.begin(), debugLog_.begin() + 500);
-  std::fprintf(stderr, "%s\n", msg.c_str());
+  if (cfg_.echoDebug) std::fprintf(stderr, "%s\n", msg.c_str());
 }
 
 // --- Instance methods ---------------------------------------------------------------------
@@ -716,6 +721,7 @@ bool isNamed(const Instance& i, std::string_view objName) {
 }
 void gotoRoom(const std::string& name) { Engine::get().gotoRoom(name); }
 void restartRoom() { Engine::get().restartRoom(); }
+void notifyViewChange(const View& before) { Engine::get().notifyViewChange(before); }
 const std::string& roomName() { return Engine::get().roomName(); }
 int roomWidth() { return Engine::get().roomWidth(); }
 int roomHeight() { return Engine::get().roomHeight(); }

@@ -58,13 +58,6 @@ struct RoomDef {
   std::function<void()> setup;
 };
 
-struct View {
-  double x = 0, y = 0;
-  double w = 512, h = 384;
-  double portW = 512, portH = 384;
-  bool enabled = true, visible = true;
-};
-
 // A path for instances to follow: points with a speed factor in per cent.
 struct Path {
   struct Point {
@@ -85,6 +78,9 @@ class Engine {
     std::string manifest = "manifest.txt";  // under the asset root
     uint64_t seed = 0;                      // 0: seeded from the clock
     std::string firstRoom;
+    // Whether the debug channel is also written to the error output (the
+    // fuzz targets, which load garbage by the million, keep it quiet).
+    bool echoDebug = true;
   };
 
   explicit Engine(Config cfg);
@@ -183,6 +179,9 @@ class Engine {
   std::vector<Instance*> allNamed(std::string_view objName) const;
   Instance* firstNamed(std::string_view objName) const;
   size_t instanceCount() const;
+  // Tells every live instance that the view has changed its size or place
+  // (the window was resized): each runs onViewChange with the view before.
+  void notifyViewChange(const View& before);
   // A number that changes whenever an instance is made or destroyed, in any
   // engine of the process: an answer worked out from the instances holds for
   // as long as the number keeps its value.
@@ -438,6 +437,7 @@ T* collisionCircle(double cx, double cy, double r) {
 
 void gotoRoom(const std::string& name);
 void restartRoom();
+void notifyViewChange(const View& before);
 const std::string& roomName();
 int roomWidth();
 int roomHeight();

@@ -57,6 +57,7 @@ rt::Engine& bootedGame() {
     cfg.backend = backend.get();
     cfg.seed = 11;
     cfg.firstRoom = velsor::kFirstRoom;
+    cfg.echoDebug = false;
     engine = std::make_unique<rt::Engine>(cfg);
     velsor::registerGame(*engine);
     if (!engine->start()) std::abort();
