@@ -14,6 +14,7 @@
 #include "exploration/fades.h"
 #include "exploration/room_setup.h"
 #include "exploration/verrin.h"
+#include "interview/evidence.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
@@ -72,10 +73,8 @@ void Garcia::onCreate() {
   hasInterview = 1;
   uniConv_starter = tr("Maybe I should ask about the main case...", "Talvez seja melhor falar do caso principal");
   questConv_starter = tr("Maybe I should ask about his stick...", "Talvez seja melhor falar do seu pau ...");
-  if (g.tutorial == 1)
-    itemsList = {"badge", "glasses", "dossier"};
-  else
-    itemsList = {"garciaBadge", "suicideLetter", "handcuffs"};
+  // The evidence his interview takes: the tutorial's in act 1, act 2's after.
+  itemsList = interviewEvidence(g.tutorial == 1 ? 1 : 2, 0, "garcia");
   if (g.withKid == 1 && kidMaker()) {
     if (rt::Instance* k = kidMaker()(*this)) {
       k->x = x - 30;

@@ -260,12 +260,14 @@ void ItemBox::onStep() {
 void ItemBox::onPress() {
   if (!visible || allowed != 1 || g.pauseMode != 0) return;
   Interact* e = entryAt(index_obj);
-  if (e) e->isNew = 0;
-  image_index = kBoxChosen;
   if (g.interviewMode == 1) {
-    if (gEvidenceChooser) gEvidenceChooser(index_obj, this);
+    if (!gEvidenceChooser || !gEvidenceChooser(index_obj, this)) return;
+    if (e) e->isNew = 0;
+    image_index = kBoxChosen;
     return;
   }
+  if (e) e->isNew = 0;
+  image_index = kBoxChosen;
   // The robot describes the item.
   g.lookStringMode = 1;
   g.conversationMode = 1;

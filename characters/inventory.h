@@ -76,8 +76,9 @@ void showEmptyMenu();
 void show_item_over(int entry, double x, double y);
 
 // The interview's evidence grid chooses with a box press instead of
-// describing (the interview registers this).
-using EvidenceChooser = std::function<void(int entryIndex, rt::Instance* box)>;
+// describing (the interview registers this); it answers whether it took the
+// press (the box then shows itself chosen).
+using EvidenceChooser = std::function<bool(int entryIndex, rt::Instance* box)>;
 void setEvidenceChooser(EvidenceChooser chooser);
 
 // Frames of an item box.

@@ -11,6 +11,10 @@
 #include "conversation/item_keys.h"
 #include "conversation/texts.h"
 #include "conversation/uniconv.h"
+#include "interview/evidence.h"
+#include "interview/interview_data.h"
+#include "runtime/text.h"
+#include "standup/jokes.h"
 
 namespace velsor {
 
@@ -362,6 +366,95 @@ void compareLanguages(Report& rep, const std::string& enFile, const std::string&
     if (!en.count(entry.first)) rep.add(enFile, entry.first + " is missing (" + ptFile + " holds it)");
 }
 
+// --- Interview files -----------------------------------------------------------------------------
+
+// A question line is drawn wrapped in the list balloon, where two lines fit;
+// an answer in the answer balloon, where six do.
+constexpr size_t kLongestQuestion = 90;
+constexpr size_t kLongestAnswer = 300;
+
+// What must be the same in both languages: the block's counts and its phase
+// table.
+std::string interviewSkeleton(const InterviewBlock& b) {
+  std::ostringstream s;
+  s << "questions " << b.verrinArray.size() << "/" << b.botArray.size() << "; answers " << b.answersArray.size()
+    << "; phases";
+  for (size_t r = 0; r < b.correctArray.size(); ++r) {
+    s << " |";
+    for (const std::string& v : b.correctArray[r]) s << ' ' << v;
+    for (const std::string& v : b.verrinMap[r]) s << ' ' << v;
+    for (const std::string& v : b.botMap[r]) s << ' ' << v;
+  }
+  return s.str();
+}
+
+void checkInterviewBlock(Report& rep, const std::string& file, const std::string& key, const InterviewBlock& b,
+                         const std::vector<std::string>& evidence) {
+  auto bad = [&](const std::string& what) { rep.add(file, "<" + key + ">: " + what); };
+  if (!b.ok) {
+    bad(b.fault);
+    return;
+  }
+  const size_t rounds = static_cast<size_t>(roundsOfBlock(key));
+  for (const auto& [who, lines] : {std::pair<const char*, const std::vector<std::string>*>{"detective", &b.verrinArray},
+                                   {"robot", &b.botArray}}) {
+    if (lines->size() != 3 * rounds)
+      bad("holds " + std::to_string(lines->size()) + " " + who + " question lines, not " + std::to_string(3 * rounds));
+    for (const std::string& q : *lines)
+      if (rt::utf8Length(q) > kLongestQuestion) bad("the " + std::string(who) + "'s question \"" + q + "\" is too long for the list");
+  }
+  for (size_t a = 0; a < b.answersArray.size(); ++a)
+    if (rt::utf8Length(b.answersArray[a]) > kLongestAnswer)
+      bad("answer " + std::to_string(a) + " is too long for the answer balloon");
+  for (size_t r = 0; r < b.correctArray.size(); ++r) {
+    const std::string rec = "phase record " + std::to_string(r + 1);
+    for (int col : {0, 1}) {
+      const std::string& q = b.correctArray[r][static_cast<size_t>(col)];
+      if (q != "0" && q != "1" && q != "2")
+        bad(rec + ": the " + (col == 0 ? "detective" : "robot") + "'s right question \"" + q + "\" is no question 0, 1 or 2");
+    }
+    const std::string& item = b.correctArray[r][2];
+    if (std::find(evidence.begin(), evidence.end(), item) == evidence.end())
+      bad(rec + ": item \"" + item + "\" is not in the suspect's evidence");
+  }
+}
+
+// Every interview file of the game, both languages, every block it can start.
+void checkInterviewFiles(Report& rep, const std::string& root) {
+  struct File {
+    int act, quest;
+  };
+  const File files[] = {{1, -1}, {2, -1}, {3, -1}, {4, -1}, {0, 1}, {0, 2}};
+  for (const File& fl : files) {
+    const std::vector<std::string>& keys = fl.quest > 0 ? interviewBlocksOfQuest(fl.quest) : interviewBlocksOfAct(fl.act);
+    std::map<std::string, std::string> skeletons[2];
+    bool read[2] = {false, false};
+    std::string names[2];
+    for (int l = 0; l < 2; ++l) {
+      const std::string lang = dataLanguages()[static_cast<size_t>(l)];
+      names[l] = interviewFile(lang, fl.act, fl.quest);
+      const DataLines f = readDataLines(root + "/" + names[l]);
+      if (!f.ok) {
+        rep.add(names[l], "missing or unreadable");
+        continue;
+      }
+      read[l] = true;
+      std::set<std::string> seen;
+      for (const std::string& k : interviewBlockKeys(f)) {
+        if (seen.count(k)) rep.add(names[l], "<" + k + "> appears twice");
+        seen.insert(k);
+        if (std::find(keys.begin(), keys.end(), k) == keys.end()) rep.add(names[l], "<" + k + "> is no block the game starts");
+      }
+      for (const std::string& k : keys) {
+        const InterviewBlock b = readInterviewBlock(f, k);
+        checkInterviewBlock(rep, names[l], k, b, interviewEvidence(fl.act, fl.quest, k));
+        if (b.found) skeletons[l]["<" + k + ">"] = interviewSkeleton(b);
+      }
+    }
+    if (read[0] && read[1]) compareLanguages(rep, names[0], names[1], skeletons[0], skeletons[1]);
+  }
+}
+
 bool allowedEnd(const char* codes, const std::string& c) {
   std::istringstream in(codes);
   std::string w;
@@ -372,19 +465,33 @@ bool allowedEnd(const char* codes, const std::string& c) {
 
 // The story's rules: every record a selector, hook, room or door can start.
 void checkStoryRules(Report& rep, const std::string& root, const std::string& lang) {
+  // Each file read once, with the records it holds.
+  struct Read {
+    DataLines lines;
+    std::set<std::pair<std::string, std::string>> records;  // (block or character, key or number)
+  };
+  std::map<std::string, Read> files;
+  auto readOnce = [&](const std::string& file, bool items) -> const Read& {
+    auto it = files.find(file);
+    if (it != files.end()) return it->second;
+    Read r;
+    r.lines = readDataLines(root + "/" + file);
+    if (items)
+      for (const ItemRecordName& n : listItemConvRecords(r.lines)) r.records.insert({n.block, n.key});
+    else
+      for (const RecordName& n : listConvRecords(r.lines)) r.records.insert({n.key, std::to_string(n.number)});
+    return files.emplace(file, std::move(r)).first->second;
+  };
   for (const StoryRecordRule& rule : storyRecordRules()) {
     const std::string file = actConvFile(lang, rule.act);
-    const DataLines f = readDataLines(root + "/" + file);
-    if (!f.ok) continue;  // reported with the conversation files
+    const Read& f = readOnce(file, false);
+    if (!f.lines.ok) continue;  // reported with the conversation files
     const std::string rn = recordName(rule.key, rule.number);
-    bool present = false;
-    for (const RecordName& name : listConvRecords(f))
-      if (name.key == rule.key && name.number == rule.number) present = true;
-    if (!present) {
+    if (!f.records.count({rule.key, std::to_string(rule.number)})) {
       rep.add(file, rn + " is missing: " + rule.why);
       continue;
     }
-    const ConvRecord r = readConvRecord(f, rule.key, rule.number);
+    const ConvRecord r = readConvRecord(f.lines, rule.key, rule.number);
     for (size_t k = 1; k < r.mapArray.size(); ++k) {
       const std::string& c = r.mapArray[k];
       // The line a question menu stands in for is never shown, its code never read.
@@ -396,18 +503,16 @@ void checkStoryRules(Report& rep, const std::string& root, const std::string& la
   }
   for (const StoryItemRule& rule : storyItemRules()) {
     const std::string file = itemConvFile(lang, rule.act == 0);
-    const DataLines f = readDataLines(root + "/" + file);
-    if (!f.ok) continue;
+    const Read& f = readOnce(file, true);
+    if (!f.lines.ok) continue;
     const std::string block = rule.act == 0 ? "all" : "act" + std::to_string(rule.act);
     const std::string rn = "<" + block + "> <" + rule.key + ">";
-    bool present = false;
-    for (const ItemRecordName& name : listItemConvRecords(f))
-      if (name.block == block && name.key == rule.key) present = true;
-    if (!present) {
+    if (!f.records.count({block, rule.key})) {
       rep.add(file, rn + " is missing: the game starts it");
       continue;
     }
-    const ConvRecord r = readItemConvRecord(f, "<" + block + ">", rule.key);
+    if (rule.randomLines == 0 && !rule.endCodes) continue;
+    const ConvRecord r = readItemConvRecord(f.lines, "<" + block + ">", rule.key);
     for (int k = 1; k <= rule.randomLines; ++k)
       if (k >= static_cast<int>(r.mapArray.size()) || !isEndCode(r.mapArray[k]))
         rep.add(file, rn + ": a random start may open at line " + std::to_string(k) + ", which does not end it");
@@ -441,23 +546,36 @@ const std::vector<StoryRecordRule>& storyRecordRules() {
 }
 
 const std::vector<StoryItemRule>& storyItemRules() {
-  static const std::vector<StoryItemRule> rules = {
-      // The act-1 rooms: the detective's monologue (its end code 3 gets him up), his hat,
-      // the shower and the cabinet, and the scenery of the bedroom, the office and the
-      // waiting room.
-      {1, "verrin", 0, "3"},
-      {1, "hat"},
-      {1, "shower", 5},
-      {1, "cabinet"},
-      {1, "cabinetSolo"},
-      {0, "bd_window"},
-      {0, "bd_dresser", 3},
-      {0, "diploma"},
-      {0, "diplomaSolo"},
-      {0, "clock"},
-      {0, "flyers"},
-      {0, "pictures"},
-  };
+  static const std::vector<StoryItemRule> rules = [] {
+    std::vector<StoryItemRule> r = {
+        // The act-1 rooms: the detective's monologue (its end code 3 gets him up)
+        // and his hat.
+        {1, "verrin", 0, "3"},
+        {1, "hat"},
+        {5, "hat"},
+    };
+    // What every act's rooms can start: the shower (a random line of five),
+    // the office cabinet.
+    for (int act = 1; act <= 6; ++act)
+      for (StoryItemRule rule : {StoryItemRule{act, "shower", 5}, StoryItemRule{act, "cabinet"},
+                                 StoryItemRule{act, "cabinetSolo"}})
+        r.push_back(rule);
+    // The crime scene's scenery and the clues picked up in the rooms, in every
+    // act they can still be found.
+    for (int act = 2; act <= 5; ++act)
+      for (const char* key : {"body", "htl_window", "idCard", "knife", "oil", "gafCard", "garciaBadge", "hair",
+                              "wing", "barPhoto", "flower", "brianPhoto", "soutien", "ticket", "ticketSolo"})
+        r.push_back({act, key});
+    // The scenery of every room, the same in every act.
+    for (const char* key : {"mirror", "clock", "flyers", "pictures", "sausages", "beer", "smokes", "estrelaDraw",
+                            "penisDraw", "label_greekFighter", "label_petris", "label_operation", "label_zibbet",
+                            "label_bangon", "bd_window", "diploma", "diplomaSolo", "bazooka", "bazookaSolo",
+                            "weapons", "weaponsSolo", "policeCabinet", "policeCabinetSolo", "will", "betDraw1",
+                            "betDraw2", "officeDoorRightSolo"})
+      r.push_back({0, key});
+    r.push_back({0, "bd_dresser", 3});
+    return r;
+  }();
   return rules;
 }
 
@@ -506,6 +624,13 @@ std::vector<std::string> checkDataFiles(const std::string& root, const DataCheck
   // Taxi files.
   checkTaxiFile(rep, root, taxiFile(en));
   checkTaxiFile(rep, root, taxiFile(pt));
+
+  // Interview files.
+  checkInterviewFiles(rep, root);
+
+  // The stand-up show's jokes.
+  for (const std::string& lang : {en, pt})
+    for (const std::string& p : checkJokesFile(root, jokesFileName(lang))) rep.out.push_back(p);
   return rep.out;
 }
 

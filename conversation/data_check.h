@@ -1,5 +1,5 @@
 // The data checker: reads every conversation, item-conversation, item-text,
-// phrase and taxi file under a folder with the game's own readers, in both
+// phrase, taxi and stand-up jokes file under a folder with the game's own readers, in both
 // languages, and lists what would make the game show a wrong line, stall or
 // read past a record. The readers themselves stay silent about such faults;
 // this is where they are caught.

@@ -11,6 +11,7 @@
 #include "conversation/uniconv.h"
 #include "conversation/world_scene.h"
 #include "conversation/world_seams.h"
+#include "interview/entry.h"
 #include "exploration/bot.h"
 #include "exploration/verrin.h"
 #include "shell/globals.h"

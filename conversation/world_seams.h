@@ -23,12 +23,4 @@ void setQuestConv(rt::Instance* tv, int v);
 // The `allVHS` field of `toze` (0 while he is not in the room).
 bool tozeAllVHS();
 
-// --- The interview hand-over -------------------------------------------------------------
-// With flag 0: whether the inventory holds every key of the character's
-// `itemsList`; with flag 1: the fixed evidence of the side-quest interview
-// of garcia or manuel.
-bool readyForInterview(rt::Instance* character, int flag);
-// The robot says its not-ready-for-interview line.
-void showNullInterview();
-
 }  // namespace velsor

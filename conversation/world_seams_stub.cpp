@@ -6,9 +6,6 @@
 // - endQuest: the side quests.
 // - setQuestConv, tozeAllVHS: the television and Toze, when those objects
 //   are built.
-// - readyForInterview, showNullInterview: the interview's hand-over. These two
-//   already do what the hand-over does, so the rings and the robot behave
-//   fully until then.
 #include <string>
 #include <vector>
 
@@ -54,32 +51,5 @@ void endQuest(int q) {
 void setQuestConv(rt::Instance*, int v) { note("setQuestConv " + std::to_string(v)); }
 
 bool tozeAllVHS() { return false; }
-
-// --- The interview hand-over ---------------------------------------------------------------
-bool readyForInterview(rt::Instance* character, int flag) {
-  std::vector<std::string> needed;
-  if (flag == 1) {
-    const std::string key = characterFields(character) ? characterFields(character)->name : "";
-    if (key == "garcia")
-      needed = {"receipt", "policePaper", "hotelCard"};
-    else if (key == "manuel")
-      needed = {"jock", "pill", "bobPhoto"};
-    else
-      return false;
-  } else if (character && character->is<Npc>()) {
-    needed = static_cast<Npc*>(character)->itemsList;
-  }
-  for (const std::string& k : needed)
-    if (search_for_item(k) != 1) return false;
-  return true;
-}
-
-void showNullInterview() {
-  Bot* b = theBot();
-  if (!b) return;
-  showRobotBalloon(b->x, b->y - kBalloonLift, b->nullInterview);
-  g.conversationMode = 1;
-  g.itemsMenuMode = 0;
-}
 
 }  // namespace velsor

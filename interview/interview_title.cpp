@@ -1,7 +1,9 @@
 #include "interview/interview_title.h"
 
+#include "characters/npc.h"
+#include "interview/entry.h"
+#include "interview/portraits.h"
 #include "shell/globals.h"
-#include "shell/main_obj.h"
 #include "shell/sound.h"
 
 namespace velsor {
@@ -10,8 +12,6 @@ namespace {
 
 constexpr int kHeldFrame = 6;
 constexpr int kHoldFrames = 60;
-
-void restoreExploring() { armMainTimer(kRestoreExploration, 1); }
 
 }  // namespace
 
@@ -29,25 +29,22 @@ void InterviewTitle::onCreate() {
 void InterviewTitle::onAnimationEnd() {
   image_speed = 0;
   image_index = kHeldFrame < imageNumber() ? kHeldFrame : imageNumber() - 1;
-  if (alarm[0] < 0) setAlarm(0, kHoldFrames);
+  if (alarm[0] >= 0) return;
+  CharacterFields* f = characterFields(g.npcClicked.get());
+  loadSprites(f ? f->name : "");
+  setAlarm(0, kHoldFrames);
 }
 
 void InterviewTitle::onAlarm(int n) {
-  if (n == 0) interviewHandOver()(*this);
+  if (n != 0) return;
+  openInterviewFromBanner();
+  rt::instanceDestroy(this);
 }
 
 InterviewTitle* makeInterviewTitle(double x, double y, const std::string& sprite) {
   InterviewTitle* t = rt::instanceCreate<InterviewTitle>(x, y);
   if (!sprite.empty()) t->setSprite(rt::sprite(sprite));
   return t;
-}
-
-std::function<void(InterviewTitle&)>& interviewHandOver() {
-  static std::function<void(InterviewTitle&)> h = [](InterviewTitle& t) {
-    rt::instanceDestroy(&t);
-    restoreExploring();
-  };
-  return h;
 }
 
 }  // namespace velsor

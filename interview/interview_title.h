@@ -2,12 +2,12 @@
 // makes it at the top of the view, and it carries the game into the
 // interview of `npcInterview`.
 //
-// This is the banner's own part: it stops the tune, plays the newspaper
-// sound, pops its picture in and holds frame 6, then hands over 60 frames
-// later to whatever opens the interview (`interviewHandOver`).
+// It stops the tune, plays the newspaper sound and pops its picture in; at
+// the end of its animation it holds frame 6 and loads the interviewee's
+// portraits, and 60 frames later the interview room opens. While it shows,
+// Escape and the back key do nothing.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "runtime/engine.h"
@@ -25,10 +25,5 @@ class InterviewTitle : public rt::Instance {
 // Makes the banner at (x, y); `sprite` replaces the default picture
 // (empty: the banner of the player's language).
 InterviewTitle* makeInterviewTitle(double x, double y, const std::string& sprite);
-
-// What runs when the banner has been shown for 60 frames: the interview
-// opens (room change, portraits, controller). Until the interview is linked
-// the banner goes and exploring comes back.
-std::function<void(InterviewTitle&)>& interviewHandOver();
 
 }  // namespace velsor

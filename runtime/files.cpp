@@ -390,6 +390,8 @@ double IniFile::readReal(const std::string& sec, const std::string& key, double 
 
 bool IniFile::keyExists(const std::string& sec, const std::string& key) const { return find(sec, key) != nullptr; }
 
+bool IniFile::sectionExists(const std::string& sec) const { return section(sec) != nullptr; }
+
 namespace {
 // Names and values are single-line; a line end would break the file apart.
 std::string oneLine(const std::string& s) { return replaceAll(replaceAll(s, "\r", ""), "\n", ""); }

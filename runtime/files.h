@@ -110,6 +110,7 @@ class IniFile {
   void writeString(const std::string& section, const std::string& key, const std::string& value);
   void writeReal(const std::string& section, const std::string& key, double value);
   bool keyExists(const std::string& section, const std::string& key) const;
+  bool sectionExists(const std::string& section) const;
   void deleteKey(const std::string& section, const std::string& key);
   bool close();  // writes when dirty; false when the write failed
 

@@ -2,11 +2,13 @@
 
 #include "conversation/world_links.h"
 #include "exploration/rooms/rooms.h"
+#include "interview/entry.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 #include "shell/startup.h"
 #include "shell/view.h"
+#include "standup/standup_entry.h"
 
 namespace velsor {
 
@@ -20,12 +22,17 @@ void registerGame(rt::Engine& e) {
     d.background = r.background;
     if (r.name == kFirstRoom) {
       d.setup = rm_menu_setup;
+    } else if (r.name == "rm_interview") {
+      d.setup = setupInterviewRoom;
+    } else if (r.name == "rm_standupBot") {
+      d.layout = rm_standupBot_layout;
+      d.setup = rm_standupBot_setup;
     } else if (const RoomCode* code = roomCode(r.name)) {
       d.layout = code->layout;
       d.setup = code->setup;
     } else {
-      // Rooms that bring their own code (the hotel floors, the interview
-      // room, the stand-up stage) start with the common room set-up.
+      // Rooms that bring their own code (the hotel floors) start with the
+      // common room set-up.
       d.setup = init_room;
     }
     e.registerRoom(std::move(d));

@@ -26,6 +26,7 @@
 #include "shell/newgame.h"
 #include "shell/seams.h"
 #include "shell/settings.h"
+#include "standup/standup_entry.h"
 
 namespace velsor::links {
 
@@ -96,8 +97,8 @@ bool saveGame() { return ::velsor::saveGame(); }
 void openSlotScreen(bool newGame, bool again) { ::velsor::openSlotScreen(newGame, again); }
 void removeSlotScreen() { ::velsor::removeSlotScreen(); }
 
-void createStandUpInit(double x, double y) { note("stand-up entry"); }
-void standUpEscape() { note("stand-up escape"); }
+void createStandUpInit(double x, double y) { createStandUpEntry(x, y); }
+void standUpEscape() { standupEscape(); }
 }  // namespace velsor::links
 
 namespace velsor {

@@ -1,5 +1,6 @@
 #include "shell/newgame.h"
 
+#include "interview/entry.h"
 #include "saving/level.h"
 #include "shell/achievements.h"
 #include "shell/curtains.h"
@@ -66,35 +67,9 @@ void newGame() {
   loadLevel();
 }
 
-int freeInterviewPortraits() {
-  int freed = 0;
-  auto free = [&freed](rt::SpriteId& s) {
-    if (!s.valid()) return;
-    rt::spriteDelete(s);
-    s = rt::SpriteId{};
-    ++freed;
-  };
-  for (rt::SpriteId* s : {&g.angry, &g.wrong, &g.right, &g.cracked, &g.cracks, &g.crazy_talks,
-                          &g.crazy_idle, &g.suspicious_talks, &g.suspicious_idle, &g.normal_talks,
-                          &g.normal_idle})
-    free(*s);
-  if (g.act == 4)
-    for (rt::SpriteId* s : {&g.angry_super, &g.wrong_super, &g.right_super, &g.cracked_super,
-                            &g.cracks_super, &g.crazy_talks_super, &g.crazy_idle_super,
-                            &g.suspicious_talks_super, &g.suspicious_idle_super,
-                            &g.normal_talks_super, &g.normal_idle_super})
-      free(*s);
-  return freed;
-}
-
 void clean_objects() {
   links::endConversation();
-  if (g.interviewMode == 1) {
-    destroyNamed({"itemBox", "baloon", "arrow", "round", "answerer", "askerFigure",
-                  "interview_baloon", "baloon_answerer", "exitInterview_button", "clipboard",
-                  "go_button", "interview"});
-    freeInterviewPortraits();
-  }
+  if (g.interviewMode == 1) removeInterviewScreen();
   if (g.elevatorMode == 1) destroyNamed({"level_btn", "elevator_img", "finger"});
   destroyNamed({"baloon", "arrow", "room_title", "nextStreet", "previousStreet", "uniConv",
                 "verrin", "bot", "npc", "taxi", "buttons_interact", "interact"});

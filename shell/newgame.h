@@ -48,7 +48,4 @@ class ButtonMakeSureNo : public MenuButton {
 namespace velsor {
 // The thirteen story conversation indices back to 1.
 void resetActConversations();
-// Frees the interview's portrait strips (in act 4 the second set as well)
-// and forgets them, so a second call frees nothing; gives how many it freed.
-int freeInterviewPortraits();
 }  // namespace velsor

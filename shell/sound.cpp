@@ -175,6 +175,7 @@ void play_police() { startTune("snd_police", true); }
 void play_restaurant() { startTune("snd_restaurant", true); }
 void play_town() { startTune("snd_town", true); }
 void play_taxi() { startTune("snd_taxi", false); }
+void play_standup() { startTune("music_standuppimbo", true); }
 
 // The bar tune: jazz1 while the case is young (acts 2 and 3), jazz2 after.
 // In the toilets it goes on, muffled to a fifth.

@@ -68,6 +68,8 @@ void play_restaurant();
 void play_town();
 void play_taxi();
 void play_jazz();
+// The stand-up show's tune.
+void play_standup();
 // Starts a tune always anew (stop the current one, make this current, gain,
 // play looped), as the stand-up show and the menu's stand-up button do.
 void startTuneDirect(const std::string& sound);

@@ -4,6 +4,7 @@
 
 #include "runtime/files.h"
 #include "exploration/bot.h"
+#include "interview/portraits.h"
 #include "saving/level.h"
 #include "shell/achievements.h"
 #include "shell/acts.h"
@@ -146,7 +147,8 @@ TEST(NewGame, LeavingAnInterviewFreesItsPortraitsOnce) {
                             &g.normal_idle_super})
       load(*s);
     rt::SpriteId first = g.angry;
-    EXPECT_EQ(freeInterviewPortraits(), act == 4 ? 22 : 11);
+    // Whatever was loaded is freed, in any act.
+    EXPECT_EQ(freeInterviewPortraits(), 22);
     EXPECT_EQ(freeInterviewPortraits(), 0);
     EXPECT_EQ(game.engine().assets().spriteInfo(first), nullptr);
     clean_objects();

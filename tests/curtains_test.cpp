@@ -116,6 +116,8 @@ TEST(Curtains, OpeningEndsLeaveTheRightState) {
 TEST(Curtains, ClosingInTheStandUpRoomEndsItsCurtainFlag) {
   GameBoot game;
   game.enterGameRoom("rm_standupBot");
+  rt::instanceDestroyAll<Curtain>();  // the room hangs its own closed pair
+  game.step();
   g.curtainsMode = 1;
   closeCurtains(game, kCurtainSpeed);
   EXPECT_EQ(g.curtainsMode, 0);

@@ -10,9 +10,9 @@
 #include "shell/options.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
+#include "standup/standup_menu.h"
 #include "support/game_boot.h"
 #include "support/lifecycle.h"
-#include "support/stand_ins.h"
 
 using namespace velsor;
 using testsupport::GameBoot;
@@ -143,22 +143,17 @@ TEST_F(Options, ApplyWithTheOtherLanguageRestartsInIt) {
   EXPECT_EQ(rt::spriteName(rt::instanceNamed("button_newGame")->sprite_index), "spr_newGame_PT");
 }
 
-inline constexpr char kStart[] = "button_standupStart";
-inline constexpr char kQuit[] = "button_standupQuit";
-inline constexpr char kScores[] = "button_standupScores";
-
 TEST(OptionsInTheStandUpShow, OfferNoLanguageAndGiveTheShowsMenuBack) {
   GameBoot game;
   ASSERT_TRUE(testsupport::toMainMenu(game));
   g.standUpOn = 1;
   rt::gotoRoom("rm_standupBot");
   game.step();
-  double cx = rt::view().x + rt::view().w / 2;
-  std::vector<rt::Ref<>> show = {
-      rt::instanceCreate<testsupport::Named<kStart>>(cx, 100),
-      rt::instanceCreate<testsupport::Named<kQuit>>(cx, 150),
-      rt::instanceCreate<testsupport::Named<kScores>>(cx, 200)};
-  auto* options = rt::instanceCreate<ButtonOptionsMenu>(cx, 350);
+  std::vector<rt::Ref<>> show = {rt::instanceFirst<StandupStartButton>(), rt::instanceFirst<StandupQuitButton>(),
+                                 rt::instanceFirst<StandupScoresButton>()};
+  for (auto& b : show) ASSERT_TRUE(b);
+  rt::Instance* options = rt::instanceFirst<ButtonOptionsMenu>();
+  ASSERT_NE(options, nullptr);
   game.step(25);
   testsupport::tapOn(game, options);
   game.step(3);

@@ -37,6 +37,9 @@ inline BootOptions windowOf(int w, int h) {
 class GameBoot {
  public:
   explicit GameBoot(const BootOptions& o = {});
+  // The same over another asset root than the build's (a copy with a file
+  // changed, say).
+  GameBoot(const BootOptions& o, const std::string& assetRoot);
   ~GameBoot();
   GameBoot(const GameBoot&) = delete;
   GameBoot& operator=(const GameBoot&) = delete;

@@ -73,7 +73,9 @@ class Player {
   void wait(int frames) { game_.step(frames); }
 
   // The save slots, by taps on the pause menu, the slot screen and the main
-  // menu (support/slots.h).
+  // menu (support/slots.h). The pause menu's Save writes into the game's own
+  // slot (the one New Game or Load chose: 1 for startNewGame), so `n` of
+  // saveToSlot is that slot, and true means it now carries this save's date.
   bool saveToSlot(int n);
   bool loadFromSlot(int n);
 
