@@ -50,7 +50,7 @@ extra_seeds() {
     fuzz_conv_record|fuzz_data_check) echo assets/convs assets/qsts ;;
     fuzz_texts) echo assets/convs assets/misc_EN_us.qvd.gm assets/misc_PT.qvd.gm assets/taxi_EN_us.qvd.gm assets/taxi_PT.qvd.gm ;;
     fuzz_interview) echo assets/itrvws ;;
-    fuzz_jokes) echo assets/convs ;;
+    fuzz_jokes) echo assets/convs/standupJokes_EN_us.qvd.gm assets/convs/standupJokes_PT.qvd.gm ;;
     *) ;;
   esac
 }

@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "characters/inventory.h"
 #include "conversation/rings.h"
+#include "interview/asker_choice.h"
+#include "interview/evidence_grid.h"
+#include "interview/go_exit.h"
+#include "interview/interview.h"
+#include "interview/question_list.h"
 #include "exploration/verrin.h"
 #include "saving/slot_screen.h"
 #include "shell/corner_button.h"
@@ -23,7 +29,10 @@
 #include "shell/pause.h"
 #include "shell/sound.h"
 #include "shell/view.h"
+#include "standup/mic.h"
+#include "standup/standup_menu.h"
 #include "support/game_boot.h"
+#include "support/interview_play.h"
 #include "support/lifecycle.h"
 #include "support/slots.h"
 
@@ -53,6 +62,15 @@ std::vector<rt::Instance*> pressable() {
   rt::forEachInstance<Slot>(add);
   rt::forEachInstance<ButtonVerrinEsc>(add);
   rt::forEachInstance<ButtonsInteract>(add);
+  rt::forEachInstance<ItemBox>(add);
+  rt::forEachInstance<AskerButton>(add);
+  rt::forEachInstance<QuestionInterview>(add);
+  rt::forEachInstance<GridArrow>(add);
+  rt::forEachInstance<StandupMenuButton>(add);
+  // Go and Exit rise into place, and only count once they stand there.
+  rt::forEachInstance<RisingButton>([&](RisingButton& b) {
+    if (b.moving == 0) add(b);
+  });
   return out;
 }
 
@@ -176,6 +194,34 @@ const std::vector<Screen>& screens() {
          testsupport::tapOn(game, shownOne<ButtonReturnGame>());
          return waitFor(game, [] { return g.pauseMode == 0 && !rt::instanceExists<Curtain>(); }, 90);
        }},
+      {"interview",
+       [](GameBoot& game) {
+         testsupport::InterviewScene scene(game);
+         testsupport::InterviewPlay play(game);
+         return scene.ready && play.toAskerChoice();
+       },
+       [](GameBoot& game) {
+         testsupport::InterviewPlay play(game);
+         return play.chooseAsker(kDetective) && play.toChoosing() && play.tapExit() && play.backInRoom();
+       }},
+      {"stand-up menu",
+       [](GameBoot& game) {
+         if (!toMenu(game)) return false;
+         testsupport::tapOn(game, rt::instanceNamed("button_standUp"));
+         if (!waitFor(game, [] { return rt::instanceNamedExists("button_startMenu"); }, 90)) return false;
+         game.step(20);
+         testsupport::tapOn(game, rt::instanceNamed("button_startMenu"));
+         return waitFor(game, [] {
+           auto* b = rt::instanceFirst<StandupStartButton>();
+           return b && b->visible;
+         }, 200) && (game.step(30), true);
+       },
+       [](GameBoot& game) {
+         auto* mic = rt::instanceFirst<StandupMic>();
+         if (!mic || std::abs(mic->x - standupMicX()) > 1e-9) return false;
+         testsupport::tapOn(game, rt::instanceFirst<StandupStartButton>());
+         return waitFor(game, [] { return !rt::instanceExists<StandupStartButton>() || !rt::instanceFirst<StandupStartButton>()->visible; }, 60);
+       }},
       {"game room",
        [](GameBoot& game) {
          if (!testsupport::startExploring(game, "savefile1")) return false;
@@ -198,7 +244,9 @@ TEST(WindowShapes, EveryScreenKeepsItsButtonsInsideTheWindowAndWorking) {
     for (const Screen& screen : screens()) {
       for (bool resized : {false, true}) {
         SCOPED_TRACE(std::string(shape.name) + ", " + screen.name + (resized ? ", resized into it" : ", from the start"));
-        GameBoot game(resized ? testsupport::windowOf(1280, 720) : testsupport::windowOf(shape.w, shape.h));
+        testsupport::BootOptions o = resized ? testsupport::windowOf(1280, 720) : testsupport::windowOf(shape.w, shape.h);
+        o.settings = "[Settings]\nstandUp=on\n";  // the stand-up show is open
+        GameBoot game(o);
         ASSERT_TRUE(screen.open(game));
         if (resized) {
           game.backend().setWindowSize(shape.w, shape.h);
