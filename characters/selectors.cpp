@@ -253,7 +253,10 @@ Pick pickFilomena(const StoryContext& c, int stored, int garciaStored) {
   Pick p = keep(stored);
   if (c.act == 2 && g.garciaSpoken == 1 && stored == 1) p.number = 2;
   if (c.act == 2 && g.vilaLobosJailed == 1) p.number = 4;
-  if (c.act == 4 && garciaStored == 3 && g.withLocal == 0) p.number = 2;
+  // Once Garcia has sent the detective to her (the high five leaves him at
+  // 3), and whatever he has said since: a later talk with him that moves his
+  // number on must not keep the localizer, and the way out, from the player.
+  if (c.act == 4 && garciaStored >= 3 && g.withLocal == 0) p.number = 2;
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "characters/inventory.h"
+#include "characters/manuel.h"
 #include "characters/npc.h"
 #include "characters/poses.h"
 #include "characters/selectors.h"
@@ -33,13 +34,6 @@ void quest(const char* key, const Pick& p, int q) {
   g.questsInds.set(key, p.number);
   if (p.questInterview != 0) g.questInterview = p.questInterview;
   startUniConv(1, q);
-}
-
-void switchStandUpOn() {
-  g.standUp = "on";
-  rt::IniFile ini(rt::userPath("settings.ini"));
-  ini.writeString("Settings", "standUp", "on");
-  ini.close();
 }
 
 // Tony's stand: the detective steps out and is seen again.

@@ -1,6 +1,7 @@
 // The audience strip, the crowd cues and the animation cues.
 #include "conversation/cues.h"
 
+#include "characters/police_phone.h"
 #include "characters/npc.h"
 #include "characters/poses.h"
 #include "conversation/uniconv.h"
@@ -233,7 +234,7 @@ void searchAnimationIndex(const std::string& name) {
     resumeAtOnce(false);
   } else if (name == "anim_garcia_phone_off") {
     g.nextLineAnim = 2;
-    if (rt::Instance* phone = rt::instanceNamed("policePhone")) phone->image_index = 0;
+    setPolicePhoneLifted(false);
     if (rt::Instance* gc = findCharacter("garcia")) {
       if (CharacterPoses* p = posesOf(gc)) p->phoning = 0;
       if (gc->is<Npc>() && static_cast<Npc*>(gc)->anim_talk.valid())

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "characters/garcia.h"
 #include "characters/inventory.h"
+#include "characters/love.h"
 #include "characters/scenery.h"
 #include "conversation/cues.h"
 #include "conversation/interact.h"
@@ -14,7 +16,9 @@
 #include "conversation/uniconv.h"
 #include "conversation/world_scene.h"
 #include "conversation/world_seams.h"
+#include "exploration/doors.h"
 #include "exploration/verrin.h"
+#include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
@@ -88,7 +92,7 @@ void Bot::onStep() {
   if (g.openingAct == 1) return;
   if (g.conversationMode == 0) {
     if (storyMoving == 1)
-      setSprite(rt::sprite("spr_bot_move"));
+      storyWalk();
     else if (g.playerMove == 1 && stay == 0)
       follow();
     else
@@ -255,9 +259,11 @@ void Bot::onAlarm(int n) {
         g.botInterviewed = 1;
         persistent = true;
       } else {
+        // Lost: it stays kept across rooms all the same. Let go, it would be
+        // gone at the next room change and the cells, the office and every
+        // later act would wait for a robot that no longer exists.
         g.convsInds.set("bot", 4);
         g.botInterviewed = 0;
-        persistent = false;
       }
       visible = true;
       if (rt::Instance* who = g.npcInterview.get()) {
@@ -386,8 +392,187 @@ void botQuestHook() {
   }
 }
 
-// The story steps after the robot's conversations in the later acts belong
-// with its story walks; nothing more happens here yet.
-void botStoryHook() {}
+// --- Story walks ---------------------------------------------------------------------------------
+
+namespace {
+
+void walkToward(Bot& b, double targetX, double speed) {
+  b.setSpeedDirection(speed, targetX >= b.x ? 0 : 180);
+}
+
+}  // namespace
+
+void Bot::startApproachWalk(double targetX) {
+  storyMoving = 1;
+  botPositioning = 0;
+  walkToward(*this, targetX, kScriptedWalkSpeed);
+}
+
+void Bot::startPositioningWalk() {
+  storyMoving = 1;
+  botPositioning = 1;
+  walkToward(*this, kPositionX, kScriptedWalkSpeed);
+}
+
+void Bot::startToiletWalk() {
+  storyMoving = 1;
+  image_xscale = -2;
+  if (DoorGafWc* door = rt::instanceFirst<DoorGafWc>())
+    walkToward(*this, door->x, kToiletWalkSpeed);
+  else
+    setSpeedDirection(kToiletWalkSpeed, 180);
+}
+
+void Bot::storyWalk() {
+  setSprite(rt::sprite("spr_bot_move"));
+  auto standStill = [this] {
+    storyMoving = 0;
+    stay = 1;
+    speed = 0;
+  };
+  const std::string room = rt::roomName();
+  if (g.act == 3 && room == "rm_police") {
+    // Led to the cells by Garcia.
+    image_xscale = -2;
+    DoorPoliceLeft* door = rt::instanceFirst<DoorPoliceLeft>();
+    if (x < (door ? door->x : 0) - 50) {
+      standStill();
+      visible = false;
+      rt::instanceDestroyAll<Garcia>();
+    }
+  } else if (g.act == 3 && botPositioning == 1) {
+    image_xscale = x < kPositionX ? 2 : -2;
+    if (std::fabs(x - kPositionX) < kScriptedWalkSpeed) {
+      standStill();
+      botPositioning = 0;
+    }
+  } else if (g.act == 3) {
+    // In through the door, to the detective.
+    rt::Instance* det = g.player.get();
+    const double target = (det ? det->x : x) - g.bot_distance;
+    walkToward(*this, target, kScriptedWalkSpeed);
+    image_xscale = 2;
+    if (std::fabs(x - target) < kScriptedWalkSpeed) {
+      g.playerMove = 0;
+      if (det) det->setSprite(rt::sprite("spr_verrinIdle"));
+      standStill();
+      startConversation();
+    }
+  } else if (g.act == 4 && room == "rm_gafBar") {
+    DoorGafWc* door = rt::instanceFirst<DoorGafWc>();
+    if (!door || std::fabs(x - door->x) < kToiletWalkSpeed) {
+      if (door) door->setAlarm(kInteractOpen, 1);
+      standStill();
+      setSprite(rt::sprite("spr_bot_idle"));
+      visible = false;
+    }
+  }
+}
+
+// --- After an ordinary conversation ----------------------------------------------------------------
+
+namespace {
+
+void storyHookAct2(Bot& b, const std::string& room) {
+  if (room == "rm_policeStreet") {
+    g.playerMove = 0;
+    g.keyboardPressed = 0;
+    if (g.vilaLobosJailed == 1) {
+      // The end of act 2: the detective walks out of sight while the
+      // curtains close, the robot staying put.
+      g.view_allowed = 0;
+      b.stay = 1;
+      closeAct();
+      if (Verrin* v = detective()) {
+        v->setSprite(rt::sprite("spr_verrinRight"));
+        v->image_xscale = 2;
+        v->setSpeedDirection(kScriptedWalkSpeed, 0);
+      }
+    }
+  } else if (room == "rm_hotelStreet") {
+    // The arrival at the hotel.
+    musicFadeOut();
+    play_sound("snd_hotelArrival", 1);
+    showStoryPicture("spr_hotel_img", scene::viewCentreX(), rt::roomHeight() / 2.0, 105);
+    g.normalMode = g.interactAllowed = 0;
+    g.playerMove = g.playerMoveFree = g.playerMoveObject = g.playerMoveNPC = 0;
+    if (rt::Instance* p = g.player.get()) p->speed = 0;
+    g.keyboardPressed = 0;
+  }
+}
+
+void storyHookAct3(Bot& b) {
+  if (!b.visible) return;
+  const int n = g.convsInds.get("bot");
+  if (g.loveCalled == 0 && g.botInterviewed == 0) {
+    // Love is called in.
+    g.loveCalled = 1;
+    b.locked = 1;
+    g.normalMode = 0;
+    if (Love* l = rt::instanceCreate<Love>(236, g.loveHeight)) l->walkInToTheRobot();
+    if (DoorLeft* door = rt::instanceFirst<DoorLeft>()) door->setAlarm(kInteractOpen, 1);
+  } else if (g.botInterviewed == 1 && n < 7) {
+    g.npcClicked = &b;
+    g.convsInds.set("bot", 6);
+    b.startConversation();
+  } else if (n >= 7) {
+    // The end of act 3: the robot comes along as the curtains close.
+    closeAct();
+    g.hasBot = 1;
+    g.view_allowed = 0;
+    b.stay = 0;
+    b.storyMoving = 0;
+    b.image_xscale = 2;
+    b.previousSprite = 2;
+    g.playerMove = 1;
+  }
+}
+
+void storyHookAct4(Bot& b, const std::string& room) {
+  if (room == "rm_gafBar") {
+    // Into the toilets after Love, once: back from them (Garcia's tracker on
+    // its way) a later talk in the bar leaves it where it is.
+    if (g.garciaReady != 0) return;
+    g.cantSave = 1;
+    g.hasBot = 0;
+    b.startToiletWalk();
+  } else if (room == "rm_gafWC") {
+    b.setSprite(rt::sprite("spr_bot_idle"));
+    b.storyMoving = 0;
+    b.spriteChange = 0;
+    b.stay = 0;
+    inventory_remove("localizer");
+    b.depth = -2;
+  } else if (room == "rm_arcadeStreet") {
+    // The hug.
+    showStoryPicture("spr_hug_img", scene::viewCentreX(), 192, 120);
+    play_sound("snd_oh", 2);
+    g.normalMode = g.interactAllowed = 0;
+    g.playerMove = g.playerMoveFree = g.playerMoveObject = g.playerMoveNPC = 0;
+    if (rt::Instance* p = g.player.get()) p->speed = 0;
+    g.cantSave = 0;
+  }
+}
+
+}  // namespace
+
+void botStoryHook() {
+  Bot* b = theBot();
+  if (!b) return;
+  const std::string room = rt::roomName();
+  switch (g.act) {
+    case 2:
+      storyHookAct2(*b, room);
+      break;
+    case 3:
+      storyHookAct3(*b);
+      break;
+    case 4:
+      storyHookAct4(*b, room);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace velsor

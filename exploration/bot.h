@@ -46,6 +46,16 @@ class Bot : public rt::Instance, public CharacterFields {
   // Starts its ordinary conversation (the number in `convsInds` at "bot").
   void startConversation();
 
+  // --- Story walks (`storyMoving`) ------------------------------------------------
+  // Act 3, the office: in from the door to the detective, where it talks.
+  void startApproachWalk(double targetX);
+  // Act 3, the office: to its place by the window at x 624, where it stays.
+  void startPositioningWalk();
+  // Act 4, the bar: into the toilets at 6 pixels a frame.
+  void startToiletWalk();
+  static constexpr double kPositionX = 624;
+  static constexpr double kToiletWalkSpeed = 6;
+
   // Per-frame pieces, in the order the step runs them.
   void follow();
   void idle();
@@ -54,6 +64,8 @@ class Bot : public rt::Instance, public CharacterFields {
   void conversationStance();
   // The tap on the robot (part of idling).
   void tap();
+  // The story walk under way.
+  void storyWalk();
 
  private:
   // anim_bot_open's events run once each per play.

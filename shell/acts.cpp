@@ -1,5 +1,6 @@
 #include "shell/acts.h"
 
+#include "characters/police_phone.h"
 #include "shell/achievements.h"
 #include "shell/corner_button.h"
 #include "shell/credits.h"
@@ -117,7 +118,7 @@ void openAct() {
       links::saveGame();
       break;
     case 4:
-      if (rt::Instance* phone = rt::instanceNamed("policePhone")) phone->image_index = 2;
+      setPolicePhoneLifted(true);
       g.garciaSpoken = g.garciaReady = g.loveReady = 0;
       links::clearRobotStoryFields();
       if (p) p->setSprite(rt::sprite("spr_verrinIdle"));

@@ -1,5 +1,7 @@
 #include "shell/main_obj.h"
 
+#include "characters/phone.h"
+
 #include <utility>
 #include <vector>
 
@@ -181,14 +183,6 @@ void showTitleScreen() {
   play_mainTheme();
   const rt::View& v = rt::view();
   createTitle(v.x + v.w / 2, 0);
-}
-
-void restartOfficePhoneRing() {
-  if (rt::Instance* phone = rt::instanceNamed("phone")) {
-    phone->setSprite(rt::sprite("spr_phone_ring"));
-    phone->image_speed = 0.264;
-  }
-  play_phone();
 }
 
 namespace {

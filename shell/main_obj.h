@@ -67,8 +67,5 @@ void showTitleScreen();
 
 // Escape or Backspace pressed.
 void escapePressed();
-// The office phone rings again (leaving the pause in the office while Garcia
-// is waiting for a call).
-void restartOfficePhoneRing();
 
 }  // namespace velsor

@@ -1,5 +1,6 @@
 #include "shell/pause.h"
 
+#include "characters/phone.h"
 #include "runtime/draw.h"
 #include "shell/actors.h"
 #include "shell/corner_button.h"

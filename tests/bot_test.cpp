@@ -241,7 +241,7 @@ TEST_F(WorldFixture, AfterItsInterviewTheRobotPicksFourOrFive) {
   bot->onAlarm(3);
   EXPECT_EQ(g.convsInds.get("bot"), 4);
   EXPECT_EQ(g.botInterviewed, 0);
-  EXPECT_FALSE(bot->persistent);
+  EXPECT_TRUE(bot->persistent);  // a lost interview does not lose the robot
   EXPECT_EQ(bot->name, "bot");
   EXPECT_EQ(shown(), "I cracked, boss.");
   bot->interviewed = 1;
@@ -253,9 +253,16 @@ TEST_F(WorldFixture, AfterItsInterviewTheRobotPicksFourOrFive) {
   EXPECT_EQ(shown(), "I held firm!");
   endConv();
 
-  // A robot that did not survive a room change leaves no dangling reference.
-  bot->persistent = false;
+  // After a lost interview the robot is still there in the next room; and
+  // a robot that did not survive a room change leaves no dangling reference.
+  bot->interviewed = 0;
+  bot->onAlarm(3);
+  endConv();
   engine->gotoRoom("set00");
+  step();
+  EXPECT_EQ(theBot(), bot);
+  bot->persistent = false;
+  engine->gotoRoom("set01");
   step();
   EXPECT_EQ(theBot(), nullptr);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "characters/phone.h"
 #include "shell/curtains.h"
 #include "exploration/fades.h"
 #include "interview/interview_title.h"
@@ -401,7 +402,7 @@ TEST(Escape, ResetsTheDetectivesPictureOnlyWhereAllowed) {
 
 TEST(Escape, TheOfficePhoneStopsRingingUnderThePauseAndRingsAgainAfter) {
   Exploring w("set01");
-  auto* phone = rt::instanceCreate<testsupport::Named<testsupport::kPhone>>(300, 200);
+  auto* phone = rt::instanceCreate<Phone>(300, 200);
   g.phoneGarcia = 1;
   play_phone();
   const rt::SoundId ring = rt::sound("snd_phone");

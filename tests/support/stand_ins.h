@@ -78,7 +78,6 @@ class Named : public rt::Instance {
 
 // Objects that have no class of their own yet.
 inline constexpr char kTaxiImg[] = "taxi_img";
-inline constexpr char kPhone[] = "phone";
 inline constexpr char kCrowd[] = "crowd";
 
 }  // namespace testsupport

@@ -63,6 +63,20 @@ std::string manifest() {
     spr(std::string("spr_icon_") + k, 1, 32, 32, 16, 16);
   }
   spr("spr_botBox", 2, 40, 40, 20, 40);
+  // The cast of the later acts, their shadows, the phones and the story pictures.
+  for (const char* s : {"love_first_idle", "love_first_talk", "love_idle", "love_talk", "love_walk", "manuel_idle",
+                        "manuel_talk", "manuel_walk", "serafim_idle", "serafim_talk", "serafim_walk",
+                        "serafim_suprise", "vilaLobos_idle", "vilaLobos_talk", "brian_early_idle",
+                        "brian_early_talk", "brian_idle", "brian_talk", "brian_walk", "brian_back", "brian_lamp",
+                        "stuart_idle", "stuart_talk", "stuart_walk", "stuart_low", "filo_idle", "filo_talk",
+                        "shadow02", "manuel_shadow"})
+    spr(std::string("spr_") + s, 2);
+  spr("spr_phone", 3, 32, 24, 16, 24);
+  spr("spr_phone_ring", 4, 32, 24, 16, 24);
+  spr("spr_policePhone", 3, 32, 24, 16, 24);
+  for (const char* s : {"spr_love_img", "spr_hotel_img", "spr_hug_img", "spr_high5_img"}) spr(s, 4, 100, 60, 50, 30);
+  for (const char* s : {"snd_loveImage", "snd_hotelArrival", "snd_phone"})
+    m += std::string("sound ") + s + " group=effects len=30\n";
   for (const char* s : {"snd_button", "snd_oh", "snd_uh", "snd_applaud", "snd_tentacles",
                         "snd_laughOne1", "snd_laughOne2", "snd_laughs", "snd_laughs2", "snd_catch",
                         "snd_doorOpening", "snd_elevator", "snd_office", "snd_step", "snd_hi5"})
@@ -87,8 +101,11 @@ void WorldFixture::SetUp() {
   engine->registerRoom({"set00", 1024, 384, "", nullptr, nullptr});
   engine->registerRoom({"rm_gafWC", 1024, 384, "", nullptr, nullptr});
   engine->registerRoom({"rm_brianRoom", 1024, 384, "", nullptr, nullptr});
-  for (const char* r : {"set01", "set02", "rm_police", "rm_jail", "rm_hotelRoom", "rm_arcade", "rm_estrelaRoom"})
+  for (const char* r : {"set01", "set02", "rm_police", "rm_jail", "rm_hotelRoom", "rm_arcade", "rm_estrelaRoom",
+                        "rm_hotelLobby", "rm_restaurant"})
     engine->registerRoom({r, 1024, 384, "", nullptr, nullptr});
+  for (const char* r : {"rm_gafBar", "rm_policeStreet", "rm_hotelStreet", "rm_arcadeStreet"})
+    engine->registerRoom({r, 2048, 384, "", nullptr, nullptr});
   engine->registerRoom({"rm_404", 3840, 384, "", nullptr, nullptr});
   ASSERT_TRUE(engine->start());
   mainObj = engine->create<FakeMain>(0, 0);
