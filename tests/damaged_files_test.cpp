@@ -90,6 +90,25 @@ void putInPlace(const GameBoot& game, const std::string& name, const std::string
     game.userDir().write(name, content);
 }
 
+// The game in play explores: whatever it starts on its own is tapped
+// through, then the detective walks where the floor is tapped.
+void expectExploresAndWalks(GameBoot& game) {
+  testsupport::Player p(game);
+  for (int i = 0; i < 80 && g.normalMode == 0; ++i) {
+    p.tapRoom(rt::view().x + 30, 30);
+    game.step(10);
+  }
+  ASSERT_EQ(g.normalMode, 1) << "the game never let the detective explore: room " << rt::roomName() << ", conversation "
+                             << g.conversationMode << ", curtains " << rt::instanceNumber<Curtain>();
+  Verrin* v = rt::instanceFirst<Verrin>();
+  ASSERT_NE(v, nullptr);
+  const double x0 = v->x;
+  const double target = x0 < rt::view().x + rt::view().w / 2 ? x0 + 120 : x0 - 120;
+  ASSERT_TRUE(p.tapFloor(target));
+  game.step(40);
+  EXPECT_GT(std::abs(v->x - x0), 20) << "the detective did not walk";
+}
+
 const char* kGoodSettings =
     "[Settings]\nlanguage=\"PT\"\nstandUp=\"on\"\nmusicVolume=\"0.7\"\nsoundsVolume=\"0.4\"\n\n"
     "[Axs]\nET=\"c395c383\"\n\n[Saves]\nsaveDate1=\"7-3-2025\"\nsaveTime1=\"9h5\"\n\n";
@@ -164,27 +183,10 @@ TEST(DamagedFiles, ASaveSlotOfAnyDamageLoadsAPlayableGameOrNothing) {
       EXPECT_GE(game.stepUntil([] { return rt::instanceExists<ButtonNewGame>() && rt::instanceFirst<ButtonNewGame>()->visible; }, 20), 0);
       continue;
     }
-    // A loaded game plays: the detective walks where the floor is tapped.
-    Verrin* v = rt::instanceFirst<Verrin>();
-    ASSERT_NE(v, nullptr);
+    // A loaded game plays.
     EXPECT_GE(g.act, 1);
     EXPECT_LE(g.act, 6);
-    testsupport::Player p(game);
-    // Whatever the story starts as the room opens is tapped through first.
-    for (int i = 0; i < 40 && g.normalMode == 0; ++i) {
-      p.tapRoom(rt::view().x + 30, 30);
-      game.step(10);
-    }
-    ASSERT_EQ(g.normalMode, 1) << "the loaded game never let the detective explore: room " << rt::roomName()
-                               << " conv " << g.conversationMode << " curtain " << g.curtainMode << " opening "
-                               << g.openingAct << " pause " << g.pauseMode << " menu " << g.mainMenuMode << " look "
-                               << g.lookStringMode << " taxi " << g.taxiMode << " items " << g.itemsMenuMode
-                               << " interview " << g.interviewMode << " curtains " << rt::instanceNumber<Curtain>();
-    const double x0 = v->x;
-    const double target = x0 < rt::view().x + rt::view().w / 2 ? x0 + 120 : x0 - 120;
-    ASSERT_TRUE(p.tapFloor(target));
-    game.step(40);
-    EXPECT_GT(std::abs(v->x - x0), 20) << "the detective did not walk";
+    expectExploresAndWalks(game);
   }
 }
 
@@ -241,20 +243,8 @@ TEST(DamagedFiles, ADamagedConversationFileNeverStallsTheGame) {
     GameBoot game(testsupport::BootOptions{}, root.dir.path());
     ASSERT_TRUE(testsupport::toMainMenu(game));
     ASSERT_TRUE(testsupport::startNewGame(game));
-    // The opening runs from the damaged file: taps move it on, and before
-    // long the detective explores and walks.
-    testsupport::Player p(game);
-    for (int i = 0; i < 80 && g.normalMode == 0; ++i) {
-      p.tapRoom(rt::view().x + 30, 30);
-      game.step(15);
-    }
-    ASSERT_EQ(g.normalMode, 1) << "the game never came back to exploring";
-    Verrin* v = rt::instanceFirst<Verrin>();
-    ASSERT_NE(v, nullptr);
-    const double x0 = v->x;
-    const double target = x0 < rt::view().x + rt::view().w / 2 ? x0 + 120 : x0 - 120;
-    ASSERT_TRUE(p.tapFloor(target));
-    game.step(40);
-    EXPECT_GT(std::abs(v->x - x0), 20) << "the detective did not walk";
+    // The opening runs from the damaged file; before long the detective
+    // explores and walks.
+    expectExploresAndWalks(game);
   }
 }
