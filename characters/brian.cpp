@@ -8,6 +8,7 @@
 #include "conversation/interact.h"
 #include "conversation/uniconv.h"
 #include "exploration/doors.h"
+#include "interview/evidence.h"
 #include "shell/achievements.h"
 #include "shell/globals.h"
 
@@ -32,7 +33,7 @@ void Brian::onCreate() {
     // The jail gives him his act-4 idle and talk only.
     if (inRoom("rm_jail")) anim_walk = rt::SpriteId{};
     hasInterview = 1;
-    itemsList = {"brianPhoto", "soutien", "will", "knife", "ticket", "hotelKey"};
+    itemsList = interviewEvidence(4, 0, "brianLove");
   } else {
     anim_idle = rt::sprite("spr_brian_early_idle");
     anim_talk = rt::sprite("spr_brian_early_talk");

@@ -16,6 +16,7 @@
 #include "exploration/bot.h"
 #include "exploration/doors.h"
 #include "exploration/verrin.h"
+#include "interview/evidence.h"
 #include "shell/acts.h"
 #include "shell/globals.h"
 #include "shell/lookup.h"
@@ -47,15 +48,14 @@ void Love::onCreate() {
   image_speed = 0.264;
   image_xscale = image_yscale = 2;
   readTexts();
+  // Her evidence is the interview's own: the first one's before she is
+  // called back, the second one's after, the double interview's in act 4.
   if (g.act == 2) {
     hasInterview = 1;
-    if (g.loveReady == 1 && g.loveCalled == 0)
-      itemsList = {"idCard", "suicideLetter", "restaurantPhoto"};
-    else
-      itemsList = {"teleReceipt", "flower", "restaurantPhoto"};
+    itemsList = interviewEvidence(2, 0, g.loveReady == 1 && g.loveCalled == 0 ? "love" : "love1");
   } else if (g.act == 4) {
     hasInterview = 1;
-    itemsList = {"brianPhoto", "soutien", "will", "knife", "ticket", "hotelKey"};
+    itemsList = interviewEvidence(4, 0, "brianLove");
   } else {
     hasInterview = 0;
     itemsList.clear();

@@ -11,6 +11,7 @@
 #include "conversation/interact.h"
 #include "conversation/uniconv.h"
 #include "exploration/doors.h"
+#include "interview/evidence.h"
 #include "runtime/files.h"
 #include "shell/globals.h"
 #include "shell/seams.h"
@@ -48,10 +49,8 @@ void Manuel::onCreate() {
   questConv_starter = tr("I will ask him about the bet ...", "Vou-lhe falar da aposta ...");
   if (g.manuelInterviewed2 == 1)
     itemsList.clear();
-  else if (g.manuelInterviewed == 1)
-    itemsList = {"wing", "manelCard", "hair"};
   else
-    itemsList = {"wcPaper", "barPhoto", "gafCard"};
+    itemsList = interviewEvidence(2, 0, g.manuelInterviewed == 1 ? "manuel1" : "manuel");
   makeShadow<ManuelShadow>(*this);
 }
 

@@ -10,6 +10,7 @@
 #include "conversation/texts.h"
 #include "conversation/uniconv.h"
 #include "exploration/doors.h"
+#include "interview/evidence.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -32,7 +33,7 @@ void Serafim::onCreate() {
   image_speed = 0.264;
   image_xscale = image_yscale = 2;
   look_string = itemLook("serafim");
-  itemsList = {"teleReceipt", "crux", "hair"};
+  itemsList = interviewEvidence(2, 0, "serafim");
   uniConv_starter = starters::mainCase();
   questConv_starter = starters::garciasStick();
 }

@@ -6,6 +6,7 @@
 #include "characters/story_steps.h"
 #include "conversation/texts.h"
 #include "conversation/uniconv.h"
+#include "interview/evidence.h"
 #include "shell/globals.h"
 
 namespace velsor {
@@ -25,7 +26,7 @@ void VilaLobos::onCreate() {
   look_string = itemLook("vilaLobos");
   if (g.manuelInterviewed2 == 1) {
     hasInterview = 1;
-    itemsList = {"hair", "teleReceipt", "vilaLobosPhoto"};
+    itemsList = interviewEvidence(2, 0, "vilaLobos");
   } else {
     hasInterview = 0;
     itemsList.clear();

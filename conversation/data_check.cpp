@@ -38,6 +38,22 @@ bool plainIndex(const std::string& s, int& v) {
 
 bool isEndCode(const std::string& c) { return c == "3" || c == "5" || c == "9" || c == "10"; }
 
+// The biggest balloon holds five wrapped lines of text: about this many
+// characters.
+constexpr size_t kBalloonChars = 170;
+
+size_t characters(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string tooLong(int k, const std::string& text) {
+  return "line " + std::to_string(k) + " holds " + std::to_string(characters(text)) +
+         " characters, more than the biggest balloon shows (" + std::to_string(kBalloonChars) + ")";
+}
+
 bool known(const std::vector<std::string>& keys, const std::string& k) {
   return std::find(keys.begin(), keys.end(), k) != keys.end();
 }
@@ -88,6 +104,7 @@ void checkConvRecord(Report& rep, const std::string& file, const std::string& na
   for (int k = 1; k < n; ++k) {
     const std::string& c = r.mapArray[k];
     const std::string at = "line " + std::to_string(k);
+    if (characters(r.convArray[k]) > kBalloonChars) bad(tooLong(k, r.convArray[k]));
     LineCode code;
     if (!parseLineCode(c, code)) {
       bad(at + ": unknown action code \"" + c + "\"");
@@ -283,6 +300,7 @@ std::map<std::string, std::string> checkItemConvFile(Report& rep, const std::str
     }
     for (int k = 1; k < n; ++k) {
       const std::string& c = r.mapArray[k];
+      if (characters(r.convArray[k]) > kBalloonChars) bad(tooLong(k, r.convArray[k]));
       static const std::set<std::string> allowed{"0", "1", "2", "3", "5", "8", "9"};
       if (!allowed.count(c)) {
         bad("line " + std::to_string(k) + ": code \"" + c + "\" cannot run in an object conversation");
@@ -483,7 +501,7 @@ void checkStoryRules(Report& rep, const std::string& root, const std::string& la
     return files.emplace(file, std::move(r)).first->second;
   };
   for (const StoryRecordRule& rule : storyRecordRules()) {
-    const std::string file = actConvFile(lang, rule.act);
+    const std::string file = conversationSource(rule.key, rule.number, 0, -1, rule.act, "", lang).file;
     const Read& f = readOnce(file, false);
     if (!f.lines.ok) continue;  // reported with the conversation files
     const std::string rn = recordName(rule.key, rule.number);
@@ -499,6 +517,15 @@ void checkStoryRules(Report& rep, const std::string& root, const std::string& la
       if (isEndCode(c) && !allowedEnd(rule.endCodes, c))
         rep.add(file, rn + ": line " + std::to_string(k) + " ends with code " + c + ", not " + rule.endCodes + ": " +
                           rule.why);
+    }
+    if (rule.cues) {
+      std::istringstream in(rule.cues);
+      std::string cue;
+      while (in >> cue) {
+        const bool plays = std::any_of(r.animationList.begin(), r.animationList.end(),
+                                       [&](const CuePair& a) { return a.value == cue; });
+        if (!plays) rep.add(file, rn + " does not play the cue " + cue + ": " + rule.why);
+      }
     }
   }
   for (const StoryItemRule& rule : storyItemRules()) {
@@ -526,6 +553,15 @@ void checkStoryRules(Report& rep, const std::string& root, const std::string& la
 
 }  // namespace
 
+// The common reasons of the story's rules.
+constexpr const char* kAny = "3 5";
+constexpr const char* kAnyWhy = "the game starts it; the next talk's rule picks the next number";
+constexpr const char* kAfterInterviewWhy = "an interview's outcome starts it";
+constexpr const char* kRepeats = "5";
+constexpr const char* kRepeatsWhy = "the stored number repeats it; advancing would walk into the next story step";
+constexpr const char* kOpens = "10";
+constexpr const char* kOpensWhy = "the talk before an interview opens it";
+
 const std::vector<StoryRecordRule>& storyRecordRules() {
   static const std::vector<StoryRecordRule> rules = {
       // Act 1: Garcia's tutorial.
@@ -541,6 +577,187 @@ const std::vector<StoryRecordRule>& storyRecordRules() {
       {1, "bot", 2, "3", "the key's talk, after the catch"},
       {1, "bot", 3, "5", "its talk for the rest of act 1 repeats"},
       {1, "agente1", 1, "5", "the agent's talk repeats"},
+
+      // Acts 2 to 5. "3 5" marks a record whose next number the next talk's
+      // rule (or the room) picks anyway: it may advance or not, but it must
+      // neither open an interview nor hand the hook over without exploring.
+      // Act 2: the robot and the taxi driver, started by the rooms and the first ride.
+      {2, "bot", 1, kAny, kAnyWhy},
+      {2, "bot", 2, kAny, kAnyWhy},
+      {2, "bot", 3, kAny, kAnyWhy},
+      {2, "bot", 4, "3 5", "the first ride's end starts it; the hotel picture follows any end"},
+      {2, "bot", 5, "3 5", "the police street starts it once the chef is in the cage; its end closes the act"},
+      {2, "taxi", 1, "3", "the first ride's talk: the arrival's talk is the next number"},
+      {2, "taxi", 2, kAny, kAnyWhy},
+      // Act 2: Garcia.
+      {2, "garcia", 1, "3", "his first talk calls the taxi; the next talk is 2"},
+      {2, "garcia", 2, kRepeats, kRepeatsWhy},
+      {2, "garcia", 3, kAny, kAnyWhy},
+      {2, "garcia", 4, kAny, kAnyWhy},
+      {2, "garcia", 5, kAny, kAnyWhy},
+      {2, "garcia", 6, kOpens, kOpensWhy},
+      {2, "garcia", 7, kAny, kAfterInterviewWhy},
+      {2, "garcia", 8, kAny, kAfterInterviewWhy},
+      {2, "garcia", 9, kAny, kAfterInterviewWhy},
+      {2, "garcia", 10, "3", "his cracked interview: its hook at 11 hands over the photo"},
+      {2, "garcia", 11, kAny, kAnyWhy},
+      {2, "garcia", 12, "3", "after the office call: the hook at 13 lets the widow be phoned"},
+      {2, "garcia", 13, "3", "the taxi brings Serafim: the hook at 14 allows saving and shows Serafim again"},
+      {2, "garcia", 14, kRepeats, kRepeatsWhy},
+      {2, "garcia", 15, "3", "the taxi brings Manel: the hook at 16 allows saving"},
+      {2, "garcia", 16, kRepeats, kRepeatsWhy},
+      {2, "garcia", 17, "3", "the taxi brings the chef: the hook at 18 allows saving"},
+      {2, "garcia", 18, "5", "three in the cells: at 19 the hook would send the detective out"},
+      {2, "garcia", 19, "5", "the door's talk: the hook sends the detective out at this number"},
+      {2, "garcia", 20, "5", "his talk in many states: at 21 the hook hands over the knife and sends him out"},
+      {2, "garcia", 21, "5", "the door's talk: the hook hands over the knife and the oil at this number"},
+      {2, "garcia", 22, kAny, kAnyWhy},
+      {2, "garcia", 23, kAny, kAnyWhy},
+      // Act 2: Serafim.
+      {2, "serafim", 1, kRepeats, kRepeatsWhy},
+      {2, "serafim", 2, "5", "the lobby's talk repeats; 3 belongs after the chef's docket"},
+      {2, "serafim", 3, kAny, kAnyWhy},
+      {2, "serafim", 4, kAny, kAnyWhy},
+      {2, "serafim", 5, kOpens, kOpensWhy},
+      {2, "serafim", 6, kAny, kAfterInterviewWhy},
+      {2, "serafim", 7, kAny, kAfterInterviewWhy},
+      {2, "serafim", 8, kAny, kAfterInterviewWhy},
+      {2, "serafim", 9, kAny, kAfterInterviewWhy},
+      {2, "serafim", 10, kAny, kAnyWhy},
+      {2, "serafim", 12, kAny, kAnyWhy},
+      {2, "serafim", 13, kAny, kAnyWhy},
+      // Act 2: Manel.
+      {2, "manuel", 17, kAny, kAnyWhy},
+      {2, "manuel", 1, kAny, kAnyWhy},
+      {2, "manuel", 2, kOpens, kOpensWhy},
+      {2, "manuel", 3, kAny, kAfterInterviewWhy},
+      {2, "manuel", 4, kAny, kAfterInterviewWhy},
+      {2, "manuel", 5, kAny, kAfterInterviewWhy},
+      {2, "manuel", 6, "3", "his cracked first interview: the hook at 7 hands over the handcuffs"},
+      {2, "manuel", 7, "5", "the hook at 7 hands over the handcuffs still missing; at 8 it would not"},
+      {2, "manuel", 18, kAny, kAnyWhy},
+      {2, "manuel", 8, kAny, kAnyWhy},
+      {2, "manuel", 9, kOpens, kOpensWhy},
+      {2, "manuel", 10, kAny, kAfterInterviewWhy},
+      {2, "manuel", 11, kAny, kAfterInterviewWhy},
+      {2, "manuel", 12, kAny, kAfterInterviewWhy},
+      {2, "manuel", 13, kAny, kAfterInterviewWhy},
+      {2, "manuel", 14, kAny, kAnyWhy},
+      {2, "manuel", 15, kAny, kAnyWhy},
+      {2, "manuel", 16, kAny, kAnyWhy},
+      // Act 2: Brian, Filo, the rookie.
+      {2, "brian", 1, kRepeats, kRepeatsWhy},
+      {2, "brian", 2, "5", "the lobby's talk repeats; 3 belongs after Manel's interview"},
+      {2, "brian", 3, kAny, kAnyWhy},
+      {2, "filomena", 1, "5", "her talk before Garcia's repeats; 2 belongs after it"},
+      {2, "filomena", 2, "3", "her talk after Garcia's: the fallback is 3"},
+      {2, "filomena", 3, "5", "her fallback repeats; 4 belongs to the end of the act"},
+      {2, "filomena", 4, kRepeats, kRepeatsWhy},
+      {2, "agente1", 1, kAny, kAnyWhy},
+      {2, "agente1", 2, kRepeats, kRepeatsWhy},
+      // Act 2 (read from cvs22): Love, Vila-Lobos, Stuart.
+      {2, "love", 1, kAny, kAnyWhy},
+      {2, "love", 2, kOpens, kOpensWhy},
+      {2, "love", 3, kAny, kAfterInterviewWhy},
+      {2, "love", 4, kAny, kAfterInterviewWhy},
+      {2, "love", 5, kAny, kAfterInterviewWhy},
+      {2, "love", 6, kAny, kAfterInterviewWhy},
+      {2, "love", 7, kAny, kAnyWhy},
+      {2, "love", 8, kOpens, kOpensWhy},
+      {2, "love", 9, kAny, kAfterInterviewWhy},
+      {2, "love", 10, kAny, kAfterInterviewWhy},
+      {2, "love", 11, kAny, kAfterInterviewWhy},
+      {2, "love", 12, kAny, kAfterInterviewWhy},
+      {2, "love", 13, kAny, kAnyWhy},
+      {2, "love", 14, kAny, kAnyWhy},
+      {2, "vilaLobos", 1, kAny, kAnyWhy},
+      {2, "vilaLobos", 2, "3", "the docket: the hook at 3 hands it over and rings the office phone"},
+      {2, "vilaLobos", 3, "5", "his fallback repeats; advancing would open his interview from a plain talk"},
+      {2, "vilaLobos", 4, kAny, kAnyWhy},
+      {2, "vilaLobos", 5, kOpens, kOpensWhy},
+      {2, "vilaLobos", 6, kAny, kAfterInterviewWhy},
+      {2, "vilaLobos", 7, kAny, kAfterInterviewWhy},
+      {2, "vilaLobos", 8, kAny, kAfterInterviewWhy},
+      {2, "vilaLobos", 9, kAny, kAfterInterviewWhy},
+      {2, "vilaLobos", 10, "3", "the station's door lets the act end once his number is above 10"},
+      {2, "vilaLobos", 11, kRepeats, kRepeatsWhy},
+      {2, "stuart", 1, kAny, kAnyWhy},
+      {2, "stuart", 2, kRepeats, kRepeatsWhy},
+      // Act 3.
+      {3, "bot", 1, "3", "the office's approach calls the widow in; its next talk (2) is the one that leaves by taxi"},
+      {3, "bot", 2, "5", "the office's talk repeats; advancing would open its interview from a plain talk"},
+      {3, "bot", 3, kOpens, kOpensWhy},
+      {3, "bot", 4, "5", "a lost interview's talk repeats; 5 is the cracked one's"},
+      {3, "bot", 5, "3 5", "a cracked interview: its hook starts 6 at once"},
+      {3, "bot", 6, "3", "the photo's zoom: the hook closes the act at 7 and starts 6 again below it"},
+      {3, "bot", 7, kRepeats, kRepeatsWhy},
+      {3, "love", 1, kAny, kAnyWhy},
+      {3, "love", 2, kAny, kAnyWhy},
+      {3, "garcia", 1, "3", "the taxi's arrival: the station reads 2 as the robot taken"},
+      {3, "garcia", 2, "5", "the station reads his number 2 as the robot taken; it stays"},
+      {3, "garcia", 3, kRepeats, kRepeatsWhy},
+      {3, "filomena", 1, kAny, kAnyWhy},
+      {3, "filomena", 2, kRepeats, kRepeatsWhy},
+      // Act 4.
+      {4, "garcia", 1, "3", "the act's opening talk: the hook at 2 marks him spoken to", "anim_garcia_phone_off"},
+      {4, "garcia", 2, "5", "the hook at 2 plays the high five"},
+      {4, "garcia", 3, "5", "Filo hands over her tracker only while his number is 3"},
+      {4, "garcia", 4, kAny, kAnyWhy},
+      {4, "garcia", 5, kAny, kAnyWhy},
+      {4, "garcia", 6, kAny, kAnyWhy},
+      {4, "garcia", 7, kAny, kAnyWhy},
+      {4, "garcia", 8, kAny, kAnyWhy},
+      {4, "garcia", 9, kAny, kAnyWhy},
+      {4, "garcia", 10, kAny, kAnyWhy},
+      {4, "garcia", 11, "3", "his walk to the detective after the double interview: the office's talk is 12"},
+      {4, "garcia", 12, kAny, kAnyWhy},
+      {4, "garcia", 13, kAny, kAnyWhy},
+      {4, "bot", 1, "3", "the bar's talk sends the robot to the toilets; the toilets' talk is the next number"},
+      {4, "bot", 2, kAny, kAnyWhy},
+      {4, "bot", 3, kAny, kAnyWhy},
+      {4, "bot", 4, kAny, kAnyWhy},
+      {4, "love", 1, "3", "the bar: the hook at 2 sends her to the toilets"},
+      {4, "love", 2, "3", "back from the toilets: the hook above 2 lets her leave; at 2 she would go again"},
+      {4, "love", 3, kAny, kAnyWhy},
+      {4, "love", 4, kAny, kAnyWhy},
+      {4, "love", 5, kAny, kAnyWhy},
+      {4, "love", 6, kOpens, kOpensWhy},
+      {4, "love", 7, kAny, kAnyWhy},
+      {4, "brian", 1, "3", "his room's first talk brings Garcia in; at 1 the next visit replays the lamp", "anim_noLamp"},
+      {4, "brian", 2, kAny, kAnyWhy},
+      {4, "brian", 3, kOpens, kOpensWhy},
+      {4, "brian", 4, kAny, kAfterInterviewWhy},
+      {4, "brian", 5, kAny, kAfterInterviewWhy},
+      {4, "brian", 6, kAny, kAnyWhy},
+      {4, "stuart", 1, kAny, kAnyWhy},
+      {4, "stuart", 3, kAny, kAnyWhy},
+      {4, "stuart", 4, kAny, kAnyWhy},
+      {4, "stuart", 5, kAny, kAnyWhy},
+      {4, "filomena", 1, "5", "her talk repeats; at 3 she would skip handing over the tracker"},
+      {4, "filomena", 2, "3", "the hook at 3 hands over the tracker"},
+      {4, "filomena", 3, kRepeats, kRepeatsWhy},
+      {4, "manuel", 1, kAny, kAnyWhy},
+      {4, "manuel", 2, kRepeats, kRepeatsWhy},
+      {4, "serafim", 1, "5", "his talk repeats; 2 belongs after the coach has run"},
+      {4, "serafim", 2, kRepeats, kRepeatsWhy},
+      {4, "vilaLobos", 1, kRepeats, kRepeatsWhy},
+      {4, "agente1", 1, kAny, kAnyWhy},
+      {4, "agente1", 2, kRepeats, kRepeatsWhy},
+      // Act 5.
+      {5, "bot", 1, "5", "the act's opening: the detective wakes and rises", "anim_verrin_waking anim_verrin_rising"},
+      {5, "garcia", 1, kAny, kAnyWhy},
+      {5, "garcia", 2, kRepeats, kRepeatsWhy},
+      {5, "manuel", 1, kRepeats, kRepeatsWhy},
+      {5, "serafim", 1, kRepeats, kRepeatsWhy},
+      {5, "vilaLobos", 1, kRepeats, kRepeatsWhy},
+      {5, "stuart", 1, kRepeats, kRepeatsWhy},
+      {5, "filomena", 1, kRepeats, kRepeatsWhy},
+      {5, "agente1", 1, kAny, kAnyWhy},
+      {5, "agente1", 2, kRepeats, kRepeatsWhy},
+      {5, "zibbet", 1, "3", "one talk per use: the next use is the next number"},
+      {5, "zibbet", 2, "3", "one talk per use: the next use is the next number"},
+      {5, "zibbet", 3, "3", "one talk per use: the next use is the next number"},
+      {5, "zibbet", 4, kRepeats, kRepeatsWhy},
   };
   return rules;
 }
@@ -574,6 +791,19 @@ const std::vector<StoryItemRule>& storyItemRules() {
                             "betDraw2", "officeDoorRightSolo"})
       r.push_back({0, key});
     r.push_back({0, "bd_dresser", 3});
+    // The office phone and the station's phone, by act (Garcia's call, the widow's two
+    // calls, the act-3 call that brings the robot back), the act-3 monologue, and the
+    // story doors that refuse in acts 3 and 4.
+    for (StoryItemRule rule : {StoryItemRule{1, "phone"}, StoryItemRule{2, "phone"}, StoryItemRule{2, "phone1"},
+                               StoryItemRule{2, "phone2"}, StoryItemRule{2, "policePhone"},
+                               StoryItemRule{2, "policePhone1"}, StoryItemRule{3, "verrin", 0, "3"},
+                               StoryItemRule{3, "phone1"}, StoryItemRule{3, "phone2"}, StoryItemRule{3, "policePhone"},
+                               StoryItemRule{3, "door_police_right"}, StoryItemRule{4, "phone"},
+                               StoryItemRule{4, "policePhone1"}, StoryItemRule{4, "door_police_right"},
+                               StoryItemRule{4, "door_arcade_left"}, StoryItemRule{4, "door_gafBar"},
+                               StoryItemRule{4, "gafBarWCDoor"}, StoryItemRule{4, "door_brianRoom_left"},
+                               StoryItemRule{5, "phone"}, StoryItemRule{5, "policePhone"}, StoryItemRule{6, "phone"}})
+      r.push_back(rule);
     return r;
   }();
   return rules;

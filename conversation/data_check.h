@@ -19,15 +19,18 @@ struct DataCheckOptions {
 };
 
 // The story's rules for the records the game can ask for: a character's
-// numbered conversation in an act, and the end codes its every ending may
-// carry so that the next number the story needs stays reachable (a record
-// the stored number can repeat must not walk into the next story step).
+// numbered conversation in an act (read from the file the game reads it
+// from: the act-2 records of Stuart, Love and Vila-Lobos live in cvs22), and
+// the end codes its every ending may carry so that the next number the story
+// needs stays reachable (a record the stored number can repeat must not walk
+// into the next story step, and an interview opener must open it).
 struct StoryRecordRule {
   int act;
   const char* key;
   int number;
   const char* endCodes;  // the end codes allowed, e.g. "5" or "3 5"
   const char* why;
+  const char* cues = nullptr;  // animation cues the record must play, e.g. "anim_noLamp"
 };
 // An object conversation the game can start in an act (act 0: the
 // all-acts file), with the first lines that a random start may open with.

@@ -81,7 +81,7 @@ TEST_P(Creation, StripsEvidenceAndButtonsByRoomActAndStory) {
 
 const Items kLoveFirst{"idCard", "suicideLetter", "restaurantPhoto"};
 const Items kLoveSecond{"teleReceipt", "flower", "restaurantPhoto"};
-const Items kAct4{"brianPhoto", "soutien", "will", "knife", "ticket", "hotelKey"};
+const Items kAct4{"brianPhoto", "knife", "will", "soutien", "ticket", "hotelKey"};
 const auto none = [] {};
 
 INSTANTIATE_TEST_SUITE_P(

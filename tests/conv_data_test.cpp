@@ -96,6 +96,78 @@ TEST(DataCheck, AMissingFileIsReported) {
   EXPECT_TRUE(mentions(p, "qsts/PT/qst2_PT.qvd.gm", "missing or unreadable")) << joined(p);
 }
 
+namespace {
+
+// Replaces the first `from` after the opening of a record (a character block
+// and its <convN>, or an act block and an object's key) of a copied file.
+void editRecord(const testsupport::TempDir& dir, const std::string& file, const std::string& block,
+                const std::string& record, const std::string& from, const std::string& to) {
+  std::string text = dir.read(file);
+  const size_t b = text.find("<" + block + ">\n");
+  ASSERT_NE(b, std::string::npos) << block;
+  const size_t r = text.find("\t<" + record + ">\n", b);
+  ASSERT_NE(r, std::string::npos) << record;
+  const size_t at = text.find(from, r);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  dir.write(file, text);
+}
+
+}  // namespace
+
+// The story's rules of acts 2 to 5, and the balloons' room, each broken once in
+// a copy of the game's files.
+TEST(DataCheck, EachBreakOfTheActFilesIsReported) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* file;
+    const char* block;
+    const char* record;
+    const char* from;
+    const char* to;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // A repeatable talk that would advance into the interview.
+      {"convs/PT/cvs22_PT.qvd.gm", "vilaLobos", "conv3", "\t\t5\n", "\t\t3\n",
+       "<vilaLobos> <conv3>: line 1 ends with code 3, not 5"},
+      // An interview opener that does not open it.
+      {"convs/EN_us/cvs22_EN_us.qvd.gm", "love", "conv2", "\t\t10\n", "\t\t5\n",
+       "<love> <conv2>: line 2 ends with code 5, not 10"},
+      // Filo's tracker needs Garcia's number to stay at 3.
+      {"convs/EN_us/cvs4_EN_us.qvd.gm", "garcia", "conv3", "\t\t5\n", "\t\t3\n",
+       "<garcia> <conv3>: line 2 ends with code 3, not 5"},
+      // A record the taxi starts.
+      {"convs/EN_us/cvs2_EN_us.qvd.gm", "garcia", "conv13", "<conv13>", "<conv31>", "<garcia> <conv13> is missing"},
+      // The act-2 trio is read from cvs22 only.
+      {"convs/EN_us/cvs22_EN_us.qvd.gm", "stuart", "conv2", "<conv2>", "<conv12>",
+       "cvs22_EN_us.qvd.gm: <stuart> <conv2> is missing"},
+      // The cues the scenes need.
+      {"convs/PT/cvs4_PT.qvd.gm", "garcia", "conv1", "anim_garcia_phone_off", "anim_noLamp",
+       "<garcia> <conv1> does not play the cue anim_garcia_phone_off"},
+      {"convs/EN_us/cvs5_EN_us.qvd.gm", "bot", "conv1", "anim_verrin_rising", "anim_verrin_turns",
+       "<bot> <conv1> does not play the cue anim_verrin_rising"},
+      // A phone's conversation of an act.
+      {"convs/itmsCvs_PT.qvd.gm", "act2", "phone2", "<phone2>", "<phone9>", "<act2> <phone2> is missing"},
+      // A line the biggest balloon cannot hold, in a record and in an object conversation.
+      {"convs/EN_us/cvs5_EN_us.qvd.gm", "zibbet", "conv4", "a full-time job.",
+       "a full-time job, with no holidays, no pension and no lunch break, and the costume itches in July, "
+       "and in August, and in the rain.",
+       "<zibbet> <conv4>: line 1 holds 200 characters, more than the biggest balloon shows"},
+      {"convs/itmsCvs_PT.qvd.gm", "act6", "phone", "pelo fim da história.",
+       "pelo fim da história, pelo fim do filme, pelo fim da semana, pelo fim do mês, pelo fim do ano e pelo fim "
+       "do mundo, que está para breve.",
+       "<act6> <phone>: line 1 holds 175 characters"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    fs::copy(std::string(VELSOR_SOURCE_DIR) + "/assets", dir.path(), fs::copy_options::recursive);
+    editRecord(dir, c.file, c.block, c.record, c.from, c.to);
+    const std::vector<std::string> p = checkDataFiles(dir.path());
+    EXPECT_TRUE(mentions(p, c.file, c.expected)) << c.expected << "\n" << joined(p);
+  }
+}
+
 // --- The game's files through the game's readers ----------------------------------------
 
 namespace {

@@ -52,6 +52,7 @@ TEST(WorldInTheGame, TapRingTalkWalkConverseEndThenTheRobotFollowsAndOpensItsRin
   g.hasBot = 1;
   auto* filo = e.create<Npc>(520, 300);
   filo->name = "filomena";
+  g.convsInds.set("filomena", 2);  // her act-2 talk after Garcia's: four lines, and it advances
   filo->readTexts();
   filo->anim_idle = rt::sprite("spr_filo_idle");
   filo->anim_talk = rt::sprite("spr_filo_talk");
@@ -92,8 +93,8 @@ TEST(WorldInTheGame, TapRingTalkWalkConverseEndThenTheRobotFollowsAndOpensItsRin
     ++lines;
   }
   EXPECT_FALSE(rt::instanceExists<UniConv>());
-  EXPECT_EQ(lines, 3);
-  EXPECT_EQ(g.convsInds.get("filomena"), 2);  // the end code advanced her number
+  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(g.convsInds.get("filomena"), 3);  // the end code advanced her number
   // Her after-talk timer has deselected her and exploring is back.
   ASSERT_GT(boot.stepUntil([] { return g.conversationMode == 0; }, 30), -1);
   EXPECT_TRUE(g.npcClicked.empty());
