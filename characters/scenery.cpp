@@ -84,6 +84,7 @@ void Scenery::onCreate() {
   turnAllowed = row_->turns ? 1 : 0;
   obj_distance = row_->distance;
   image_xscale = image_yscale = row_->big ? 2 : 1;
+  depth = kDepthAgainstTheWall;
   setSprite(rt::sprite(row_->sprite ? std::string(row_->sprite) : std::string("spr_") + objectName()));
 }
 

@@ -802,7 +802,10 @@ const std::vector<StoryItemRule>& storyItemRules() {
                                StoryItemRule{4, "policePhone1"}, StoryItemRule{4, "door_police_right"},
                                StoryItemRule{4, "door_arcade_left"}, StoryItemRule{4, "door_gafBar"},
                                StoryItemRule{4, "gafBarWCDoor"}, StoryItemRule{4, "door_brianRoom_left"},
-                               StoryItemRule{5, "phone"}, StoryItemRule{5, "policePhone"}, StoryItemRule{6, "phone"}})
+                               StoryItemRule{5, "phone"}, StoryItemRule{5, "policePhone"}, StoryItemRule{6, "phone"},
+                               // The 404 corridor: the entry, the far door, its use and the spectre.
+                               StoryItemRule{0, "door_404_left"}, StoryItemRule{0, "door_404_right"},
+                               StoryItemRule{0, "door_404_right_2"}, StoryItemRule{0, "door_404_right_3"}})
       r.push_back(rule);
     return r;
   }();

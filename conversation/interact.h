@@ -25,6 +25,12 @@ enum InteractTimer {
   kInteractReset = 5,      // visible again, frame 0
 };
 
+// Doors and scenery stand against the walls, so the people on the floor in
+// front of them (depth 0, the robot -1) are drawn over them; a set-up that
+// puts someone behind them gives it depth 2, a walk through a door brings
+// the door in front.
+constexpr double kDepthAgainstTheWall = 1;
+
 // Whether the magnifying lens is out (asked every frame by many objects; the
 // answer is looked up once a frame).
 bool lensOut();

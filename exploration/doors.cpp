@@ -202,6 +202,7 @@ void RoomChangeDoor::onCreate() {
   look_string = itemLook(name);
   if (row_->badText) bad_string = itemBad(name);
   image_xscale = image_yscale = row_->corridorScale ? 1 : 2;
+  depth = kDepthAgainstTheWall;
   obj_distance = row_->distance;
   turnAllowed = row_->turns ? 1 : 0;
   image_speed = row_->animated ? 0.264 : 0;

@@ -27,6 +27,7 @@
 #include "shell/globals.h"
 #include "shell/sound.h"
 #include "support/game_boot.h"
+#include "support/lifecycle.h"
 #include "support/stand_ins.h"
 #include "support/temp_dir.h"
 
@@ -647,7 +648,9 @@ TEST_F(ActorsTest, ReleaseGuardsOfTheCharacterFamily) {
     g.player = v;
     auto* w = engine->create<Witness>(300, 250);
     c.arrange(*w);
-    engine->tapAt(w->x, 200);
+    double tx, ty;
+    testsupport::middleOf(w, tx, ty);
+    engine->tapAt(tx, ty);
     EXPECT_EQ(g.npcClicked.get() == w, c.selects);
     EXPECT_EQ(w->clicked == 1, c.selects);
     engine->destroy(w);
@@ -662,12 +665,14 @@ TEST_F(ActorsTest, ReleaseOnACharacterWhileAnObjectIsSelectedOnlyDeselectsTheObj
   engine->create<RingButton>(100, 200);
   clue->clicked = 1;
   g.objClicked = clue;
-  engine->tapAt(300, 200);
+  double tx, ty;
+  testsupport::middleOf(w, tx, ty);
+  engine->tapAt(tx, ty);
   EXPECT_FALSE(g.objClicked);
   EXPECT_EQ(clue->clicked, 0);
   EXPECT_FALSE(g.npcClicked);
   EXPECT_EQ(w->clicked, 0);
-  engine->tapAt(300, 200);
+  engine->tapAt(tx, ty);
   EXPECT_EQ(g.npcClicked.get(), w);
 }
 

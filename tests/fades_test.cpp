@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "conversation/uniconv.h"
 #include "exploration/bot.h"
 #include "exploration/doors.h"
 #include "exploration/fades.h"
@@ -274,10 +275,17 @@ TEST_F(Corridor, FlashAShowsTheFigureHidesTheDoorAndSelectsIt) {
     EXPECT_EQ(figure->y, rt::roomHeight() / 2.0);
     EXPECT_FALSE(door->visible);
     EXPECT_EQ(rt::roomName(), "rm_404");
-    // The door's conversation ran with the door selected: its end hands on
-    // to the door's timer 1.
+    // The door's conversation runs with the door selected: its end, a few
+    // taps later, hands on to the door's timer 1.
+    ASSERT_TRUE(rt::instanceExists<UniConv>());
+    EXPECT_TRUE(g.objClicked == door);
     door->fired.clear();
+    for (int i = 0; i < 10 && rt::instanceExists<UniConv>(); ++i) {
+      game.step(20);
+      game.engine().tapAt(verrin->x, 300);
+    }
     game.step(8);
+    ASSERT_FALSE(rt::instanceExists<UniConv>());
     ASSERT_EQ(door->fired.size(), 1u);
     EXPECT_EQ(door->fired[0].first, 1);
   }

@@ -15,6 +15,7 @@
 #include "exploration/verrin.h"
 #include "shell/globals.h"
 #include "support/game_boot.h"
+#include "support/lifecycle.h"
 
 using namespace velsor;
 
@@ -110,7 +111,9 @@ TEST(WorldInTheGame, TapRingTalkWalkConverseEndThenTheRobotFollowsAndOpensItsRin
 
   // A tap on the robot opens its ring: joke, items, pause and, from act 2, help.
   boot.step(5);
-  e.tapAt(bot->x, bot->y - 30);
+  double bx, by;
+  testsupport::middleOf(bot, bx, by);
+  e.tapAt(bx, by);
   EXPECT_TRUE(g.npcClicked == bot);
   EXPECT_NE(ringButton(RingButton::Joke), nullptr);
   EXPECT_NE(ringButton(RingButton::Items), nullptr);
