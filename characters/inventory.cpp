@@ -9,6 +9,7 @@
 #include "conversation/interact.h"
 #include "conversation/uniconv.h"
 #include "shell/globals.h"
+#include "shell/view.h"
 
 namespace velsor {
 
@@ -180,6 +181,27 @@ void closeItemBar() {
   rt::instanceDestroyAll<Hask>();
   clearItems();
 }
+
+void placeItemBar() {
+  if (g.interviewMode == 1 || g.itemsMenuMode != 1) return;
+  const bool laterPage = rt::instanceExists<ItemPrevious>();
+  int first = -1;
+  for (ItemBox* b : rt::instances<ItemBox>())
+    if (b->index_obj >= 0 && (first < 0 || b->index_obj < first)) first = b->index_obj;
+  if (!laterPage && first < 0 && !rt::instanceExists<ItemNext>()) return;
+  rt::instanceDestroyAll<ItemBox>();
+  rt::instanceDestroyAll<ItemNext>();
+  rt::instanceDestroyAll<ItemPrevious>();
+  if (laterPage) {
+    // A later page whose boxes all went shows from where the bar stopped.
+    if (first >= 0) g.lastItem = first;
+    next_items();
+  } else {
+    show_itemsMenu();
+  }
+}
+
+void Hask::onViewChange(const rt::View& before) { x = keptInView(x, before, ViewEdge::Left); }
 
 void showEmptyMenu() {
   g.conversationMode = 1;

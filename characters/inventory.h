@@ -63,6 +63,10 @@ void next_items();
 void clearItems();
 // Closes the whole bar as a press elsewhere does: page, drawer, `lastItem`.
 void closeItemBar();
+// Lays the open page out again for the view as it is now: the same first
+// entry, as many boxes as the new view holds (the pieces of the bar run it
+// when the view changes). The interview's evidence grid is its own.
+void placeItemBar();
 // The robot says its empty-inventory line.
 void showEmptyMenu();
 
@@ -92,6 +96,7 @@ class ItemBox : public rt::Instance {
   void onStep() override;
   void onPress() override;
   void onDraw() override;
+  void onViewChange(const rt::View&) override { placeItemBar(); }
   // Shows entry `index`.
   void fill(int index);
 
@@ -105,6 +110,7 @@ class ItemNext : public rt::Instance {
   void onCreate() override;
   void onStep() override;
   void onRelease() override;
+  void onViewChange(const rt::View&) override { placeItemBar(); }
 };
 
 class ItemPrevious : public rt::Instance {
@@ -113,6 +119,7 @@ class ItemPrevious : public rt::Instance {
   void onCreate() override;
   void onStep() override;
   void onPress() override;
+  void onViewChange(const rt::View&) override { placeItemBar(); }
 };
 
 // The drawer panel behind the bar.
@@ -122,6 +129,8 @@ class Hask : public rt::Instance {
   int moving = 0;
   void onCreate() override;
   void onStep() override;
+  // Keeps its place from the view's left edge.
+  void onViewChange(const rt::View& before) override;
 };
 
 }  // namespace velsor

@@ -181,6 +181,8 @@ Baloon* verrinBalloon() { return as<Baloon>(g.verrin_baloon); }
 Arrow* tail() { return as<Arrow>(g.arrow); }
 
 void fitBalloon(Baloon& b, Arrow* t, double sx) {
+  b.fitted = true;
+  b.fittedAt = sx;
   const rt::View& v = rt::view();
   const double left = v.x, right = v.x + v.w;
   double scale = 1, offset = 15;
@@ -198,6 +200,10 @@ void fitBalloon(Baloon& b, Arrow* t, double sx) {
     t->image_xscale = scale;
     t->_distance = offset;
   }
+}
+
+void Baloon::onViewChange(const rt::View&) {
+  if (fitted) fitBalloon(*this, this == npcBalloon() ? tail() : nullptr, fittedAt);
 }
 
 void checkBotBalloon() {

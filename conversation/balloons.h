@@ -34,8 +34,13 @@ class Baloon : public rt::Instance {
   int question = 0;
   double yPos = 0;
   double limit = -1;
+  // The speaker's x it was last fitted round (fitBalloon); a new view fits
+  // it again round the same x.
+  bool fitted = false;
+  double fittedAt = 0;
 
   void onCreate() override;
+  void onViewChange(const rt::View& before) override;
   void onStep() override;
   void onAnimationEnd() override;
   void onDraw() override;

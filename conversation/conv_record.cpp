@@ -12,12 +12,18 @@ namespace {
 const std::string kNoCell = "-2";
 const std::string kEmpty;
 
-int countFrom(const std::string& line) {
+// A count as written: 0 for no number or a negative one, and saturated far
+// below where a whole number would overflow.
+constexpr long long kCountCeiling = 1LL << 40;
+long long countFrom(const std::string& line) {
   double v = 0;
-  if (!rt::parseReal(clean_string(line, 0), v)) return 0;
-  if (v < 0) return 0;
-  return static_cast<int>(v);
+  if (!rt::parseReal(clean_string(line, 0), v) || !(v > 0)) return 0;
+  if (v >= static_cast<double>(kCountCeiling)) return kCountCeiling;
+  return static_cast<long long>(v);
 }
+
+// A count cut to a bound.
+int boundedCount(long long declared, long long bound) { return static_cast<int>(std::min(declared, bound)); }
 
 }  // namespace
 
@@ -86,10 +92,22 @@ size_t loadQTA(const DataLines& f, size_t i, ConvRecord& r) {
   const size_t n = f.size();
   if (i >= n || holdsClose(clean_string(f.at(i), 0))) return std::min(i, n);
   QuestionTable& q = r.questions;
-  q.matrixWidth = std::min(countFrom(f.at(i)), kMaxMenuRows);
+  // A second table in one record takes the first one's place whole.
+  q.question_to_answer.clear();
+  q.rowEntries.clear();
+  q.matrixWidth = q.matrixHeight = 0;
+  q.declaredColumns = 0;
+  q.declaredRows = countFrom(f.at(i));
+  // No grid can have more rows or columns than its section has lines.
+  size_t close = i;
+  while (close < n && !holdsClose(f.at(close))) ++close;
+  const long long left = static_cast<long long>(close - i);
   ++i;
+  // A table cut short before its column count has no grid at all.
   if (i >= n || holdsClose(f.at(i))) return std::min(i, n);
-  q.matrixHeight = std::min(countFrom(f.at(i)), kMaxMenuColumns);
+  q.matrixWidth = boundedCount(q.declaredRows, std::min<long long>(kMaxMenuRows, left));
+  q.declaredColumns = countFrom(f.at(i));
+  q.matrixHeight = boundedCount(q.declaredColumns, std::min<long long>(kMaxMenuColumns, left));
   ++i;
   q.question_to_answer.assign(q.matrixWidth, std::vector<std::string>(q.matrixHeight, "-2"));
   q.rowEntries.assign(1, 0);

@@ -30,6 +30,10 @@ struct QuestionTable {
   std::vector<std::vector<std::string>> question_to_answer;
   int matrixWidth = 0;
   int matrixHeight = 0;
+  // The counts as the file wrote them (saturated, never negative); the grid
+  // above holds at most what the file can hold and the menu can show.
+  long long declaredRows = 0;
+  long long declaredColumns = 0;
   // How many entries each row of the file held (the checker reads it).
   std::vector<int> rowEntries;
 
@@ -41,7 +45,8 @@ struct QuestionTable {
   const std::string& question(int id) const;
 };
 
-// The biggest grid a record may declare; larger counts are cut to it.
+// The biggest grid a record may declare; larger counts are cut to it (and
+// to the lines its section has, which is all a grid can fill).
 constexpr int kMaxMenuRows = 64;
 constexpr int kMaxMenuColumns = 64;
 

@@ -149,9 +149,15 @@ void checkConvRecord(Report& rep, const std::string& file, const std::string& na
       bad("answer of question " + std::to_string(id) + " (\"" + a + "\") is no line of the record");
   }
   // Menu grid.
+  if (q.declaredRows > q.matrixWidth)
+    bad("the question table declares " + std::to_string(q.declaredRows) + " rows, more than the menu holds (" +
+        std::to_string(q.matrixWidth) + ")");
+  if (q.declaredColumns > q.matrixHeight)
+    bad("the question table declares " + std::to_string(q.declaredColumns) + " columns, more than the menu holds (" +
+        std::to_string(q.matrixHeight) + ")");
   if (q.matrixWidth > 0 || !q.question_to_answer.empty()) {
-    if (static_cast<int>(q.rowEntries.size()) != q.matrixWidth)
-      bad("the question table declares " + std::to_string(q.matrixWidth) + " rows and holds " +
+    if (static_cast<long long>(q.rowEntries.size()) != q.declaredRows)
+      bad("the question table declares " + std::to_string(q.declaredRows) + " rows and holds " +
           std::to_string(q.rowEntries.size()));
     if (q.matrixHeight < 2) bad("the question table has no columns");
     for (int row = 0; row < q.matrixWidth; ++row) {

@@ -115,9 +115,13 @@ size_t DataLines::nextBlock(size_t after) const {
 }
 
 DataLines readDataLines(const std::string& fsPath) {
-  DataLines out;
   std::string bytes;
-  if (fsPath.empty() || !rt::readWholeFile(fsPath, bytes)) return out;
+  if (fsPath.empty() || !rt::readWholeFile(fsPath, bytes)) return DataLines{};
+  return parseDataLines(bytes);
+}
+
+DataLines parseDataLines(const std::string& bytes) {
+  DataLines out;
   out.ok = true;
   size_t start = 0;
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;

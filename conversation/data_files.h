@@ -68,6 +68,8 @@ struct DataLines {
   std::vector<uint32_t> blockLines_;
 };
 DataLines readDataLines(const std::string& fsPath);
+// The same for bytes already read.
+DataLines parseDataLines(const std::string& bytes);
 
 // The file as readDataLines gives it, read and parsed once a run and kept
 // (each language has files of its own): later calls do not touch the disk.

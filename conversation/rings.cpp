@@ -156,10 +156,12 @@ void endShoeShine() {
   if (v && v->shining == 1) v->endShine();
 }
 
-void createRing(const std::vector<RingSlot>& slots) {
+void createRing(const std::vector<RingSlot>& slots, ButtonsInteract::Ring ring, rt::Instance* target) {
   for (const RingSlot& s : slots) {
     auto* b = rt::instanceCreate<ButtonsInteract>(s.x, s.y);
     b->kind = s.kind;
+    b->ring = ring;
+    b->target = target;
     b->greyed = s.greyed ? 1 : 0;
     b->sprite_index = rt::sprite(langSprite(ringButtonSprite(s.kind)));
     b->image_index = b->greyed ? 2 : 0;
@@ -193,29 +195,48 @@ const char* ringButtonSprite(RingButton k) {
 
 // --- Opening and removing rings ------------------------------------------------------
 
-void show_interact_buttons(rt::Instance* target) {
-  if (!target) return;
-  createRing(objectRingLayout(target->x, target->y, scene::viewLeft(), vhsButtonShown(targetKey(target))));
+namespace {
+
+std::vector<RingSlot> objectRing(rt::Instance& target) {
+  return objectRingLayout(target.x, target.y, scene::viewLeft(), vhsButtonShown(targetKey(&target)));
 }
 
-void show_npc_buttons(rt::Instance* target) {
-  CharFields* f = fieldsOf(target);
-  if (!f) return;
+bool npcRing(rt::Instance& target, std::vector<RingSlot>& out) {
+  CharFields* f = fieldsOf(&target);
+  if (!f) return false;
   NpcRingInput in;
   in.name = f->name;
   in.hasInterview = f->hasInterview;
   in.hasQuest = f->hasQuest;
   if (in.hasInterview == 1)
-    in.interviewGreyed = interviewGreyed(g.act, in.name, readyForInterview(target, 0));
+    in.interviewGreyed = interviewGreyed(g.act, in.name, readyForInterview(&target, 0));
   if (in.hasQuest == 1) in.questGreyed = questGreyed(g.act, in.name);
-  createRing(npcRingLayout(target->x, target->y, scene::viewLeft(), in));
+  out = npcRingLayout(target.x, target.y, scene::viewLeft(), in);
+  return true;
+}
+
+std::vector<RingSlot> botRing(const rt::Instance& bot) {
+  return botRingLayout(bot.x, bot.y, g.act, g.taxiOn, taxiGreyed(g.act, rt::roomName()));
+}
+
+}  // namespace
+
+void show_interact_buttons(rt::Instance* target) {
+  if (!target) return;
+  createRing(objectRing(*target), ButtonsInteract::Ring::Object, target);
+}
+
+void show_npc_buttons(rt::Instance* target) {
+  std::vector<RingSlot> slots;
+  if (!target || !npcRing(*target, slots)) return;
+  createRing(slots, ButtonsInteract::Ring::Npc, target);
 }
 
 void show_bot_buttons() {
   Bot* b = theBot();
   if (!b) return;
   if (g.act == 4 && rt::roomName() == "rm_gafWC" && !b->visible) return;
-  createRing(botRingLayout(b->x, b->y, g.act, g.taxiOn, taxiGreyed(g.act, rt::roomName())));
+  createRing(botRing(*b), ButtonsInteract::Ring::Bot, b);
 }
 
 void clearButtons() { rt::instanceDestroyAll<ButtonsInteract>(); }
@@ -230,6 +251,22 @@ void ButtonsInteract::onCreate() {
   image_xscale = image_yscale = 2;
   image_speed = 0;
   depth = -200;
+}
+
+void ButtonsInteract::onViewChange(const rt::View&) {
+  rt::Instance* t = target.get();
+  if (!t) return;
+  std::vector<RingSlot> slots;
+  switch (ring) {
+    case Ring::Object: slots = objectRing(*t); break;
+    case Ring::Npc: npcRing(*t, slots); break;
+    case Ring::Bot: slots = botRing(*t); break;
+  }
+  for (const RingSlot& s : slots)
+    if (s.kind == kind) {
+      x = s.x;
+      y = s.y;
+    }
 }
 
 void ButtonsInteract::onStep() {

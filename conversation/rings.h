@@ -53,8 +53,14 @@ class ButtonsInteract : public rt::Instance {
  public:
   RingButton kind = RingButton::Look;
   int greyed = 0;
+  // The ring it belongs to and what that ring stands round.
+  enum class Ring { Object, Npc, Bot } ring = Ring::Object;
+  rt::Ref<> target;
 
   void onCreate() override;
+  // The ring is laid out again for the new view (it mirrors near the left
+  // edge) and the button goes to its place in it.
+  void onViewChange(const rt::View& before) override;
   void onStep() override;      // hover
   void onPress() override;     // every button but the joke
   void onHold() override;      // the joke button, first frame held

@@ -1,11 +1,13 @@
 // The desktop game: the engine on the SDL2 backend, at 30 frames a second,
 // until the window closes (or the process is asked to stop).
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "runtime/engine.h"
+#include "runtime/files.h"
 #include "runtime/sdl/sdl_backend.h"
 #include "shell/game.h"
 
@@ -57,9 +59,19 @@ void installQuitSignals() {
 
 int main(int, char**) {
   installQuitSignals();
-  rt::SdlBackend backend;
   rt::Engine::Config cfg;
   cfg.storage.assetRoot = findAssetRoot();
+  // Without its files the game could only show a black window: say what is
+  // wrong and stop before a window opens.
+  if (const std::string problem = rt::assetRootProblem(cfg.storage.assetRoot); !problem.empty()) {
+    std::fprintf(stderr,
+                 "Hotel Velsor cannot start: its game files are missing (%s).\n"
+                 "Set VELSOR_ASSETS to the folder that holds manifest.txt, or keep the assets folder "
+                 "beside the game's folder.\n",
+                 problem.c_str());
+    return 2;
+  }
+  rt::SdlBackend backend;
   cfg.storage.userDir = findUserDir();
   cfg.backend = &backend;
   cfg.firstRoom = velsor::kFirstRoom;

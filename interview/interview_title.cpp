@@ -5,6 +5,7 @@
 #include "interview/portraits.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
+#include "shell/view.h"
 
 namespace velsor {
 
@@ -40,6 +41,8 @@ void InterviewTitle::onAlarm(int n) {
   openInterviewFromBanner();
   rt::instanceDestroy(this);
 }
+
+void InterviewTitle::onViewChange(const rt::View& before) { x = keptInView(x, before); }
 
 InterviewTitle* makeInterviewTitle(double x, double y, const std::string& sprite) {
   InterviewTitle* t = rt::instanceCreate<InterviewTitle>(x, y);

@@ -20,6 +20,8 @@ class InterviewTitle : public rt::Instance {
   void onCreate() override;
   void onAnimationEnd() override;
   void onAlarm(int n) override;
+  // Keeps its place from the view's centre.
+  void onViewChange(const rt::View& before) override;
 };
 
 // Makes the banner at (x, y); `sprite` replaces the default picture

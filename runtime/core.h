@@ -43,6 +43,15 @@ struct FontId {
   bool operator==(const FontId&) const = default;
 };
 
+// The camera view: its place in the room, its size in room pixels and its
+// port (the area of the game surface it is drawn to).
+struct View {
+  double x = 0, y = 0;
+  double w = 512, h = 384;
+  double portW = 512, portH = 384;
+  bool enabled = true, visible = true;
+};
+
 // A map that keeps its keys in insertion order. Small sizes only (the game's
 // maps hold a few dozen keys), so lookups are linear.
 template <class K, class V>

@@ -190,6 +190,11 @@ Instance* Engine::firstNamed(std::string_view objName) const {
 
 size_t Engine::instanceCount() const { return instances_.size(); }
 
+void Engine::notifyViewChange(const View& before) {
+  for (Instance* i : allInstances())
+    if (i->alive_) i->onViewChange(before);
+}
+
 void Engine::freeDead() {
   if (dead_.empty()) return;
   ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](Instance* i) { return !i->alive_; }),
@@ -282,50 +287,96 @@ void Engine::runPhase(const std::function<void(Instance&)>& fn) {
     if (i->alive_) fn(*i);
 }
 
+void Engine::queueEvent(const InputEvent& e) {
+  // Moves in a row: only where the pointer ended up matters.
+  if (e.kind == InputEvent::PointerMove && !pending_.empty() && pending_.back().kind == InputEvent::PointerMove) {
+    pending_.back() = e;
+    return;
+  }
+  const bool droppable =
+      e.kind == InputEvent::PointerDown || e.kind == InputEvent::PointerMove || e.kind == InputEvent::KeyDown;
+  if (droppable && pending_.size() >= kMaxQueuedEvents) return;
+  pending_.push_back(e);
+}
+
 void Engine::readInput() {
   input_.pressed = input_.released = false;
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) input_.keyPressed[k] = input_.keyReleased[k] = false;
-  std::vector<InputEvent> events;
-  if (cfg_.backend) cfg_.backend->pollEvents(events);
-  events.insert(events.end(), pending_.begin(), pending_.end());
-  pending_.clear();
-  for (const InputEvent& e : events) {
+  if (cfg_.backend) {
+    std::vector<InputEvent> polled;
+    cfg_.backend->pollEvents(polled);
+    for (const InputEvent& e : polled) queueEvent(e);
+  }
+  // In arrival order, until an event would change the pointer's button or a
+  // key a second time this frame (or, for the pointer, move it after its
+  // button changed): that event and all after it wait for the next frame.
+  bool pointerChanged = false;
+  bool keyChanged[static_cast<int>(Key::Count)] = {};
+  size_t taken = 0;
+  for (; taken < pending_.size(); ++taken) {
+    const InputEvent& e = pending_[taken];
+    const int k = static_cast<int>(e.key);
+    const bool validKey = k > 0 && k < static_cast<int>(Key::Count);
+    bool stop = false;
+    switch (e.kind) {
+      case InputEvent::PointerDown:
+      case InputEvent::PointerUp:
+      case InputEvent::PointerMove:
+        stop = pointerChanged;
+        break;
+      case InputEvent::KeyDown:
+      case InputEvent::KeyUp:
+        stop = validKey && keyChanged[k];
+        break;
+      case InputEvent::Quit:
+        break;
+    }
+    if (stop) break;
     switch (e.kind) {
       case InputEvent::PointerDown:
         input_.wx = e.x;
         input_.wy = e.y;
-        if (!input_.held) input_.pressed = true;
+        if (!input_.held) {
+          input_.pressed = true;
+          pointerChanged = true;
+        }
         input_.held = true;
         break;
       case InputEvent::PointerUp:
         input_.wx = e.x;
         input_.wy = e.y;
-        if (input_.held) input_.released = true;
+        if (input_.held) {
+          input_.released = true;
+          pointerChanged = true;
+        }
         input_.held = false;
         break;
       case InputEvent::PointerMove:
         input_.wx = e.x;
         input_.wy = e.y;
         break;
-      case InputEvent::KeyDown: {
-        int k = static_cast<int>(e.key);
-        if (k <= 0 || k >= static_cast<int>(Key::Count)) break;
-        if (!input_.keyHeld[k]) input_.keyPressed[k] = true;
+      case InputEvent::KeyDown:
+        if (!validKey) break;
+        if (!input_.keyHeld[k]) {
+          input_.keyPressed[k] = true;
+          keyChanged[k] = true;
+        }
         input_.keyHeld[k] = true;
         break;
-      }
-      case InputEvent::KeyUp: {
-        int k = static_cast<int>(e.key);
-        if (k <= 0 || k >= static_cast<int>(Key::Count)) break;
-        if (input_.keyHeld[k]) input_.keyReleased[k] = true;
+      case InputEvent::KeyUp:
+        if (!validKey) break;
+        if (input_.keyHeld[k]) {
+          input_.keyReleased[k] = true;
+          keyChanged[k] = true;
+        }
         input_.keyHeld[k] = false;
         break;
-      }
       case InputEvent::Quit:
         quit_ = true;
         break;
     }
   }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(taken));
 }
 
 void Engine::moveInstances() {
@@ -585,7 +636,7 @@ double Engine::randomUnit() {
 void Engine::debugPrint(const std::string& msg) {
   debugLog_.push_back(msg);
   if (debugLog_.size() > 1000) debugLog_.erase(debugLog_.begin(), debugLog_.begin() + 500);
-  std::fprintf(stderr, "%s\n", msg.c_str());
+  if (cfg_.echoDebug) std::fprintf(stderr, "%s\n", msg.c_str());
 }
 
 // --- Instance methods ---------------------------------------------------------------------
@@ -670,6 +721,7 @@ bool isNamed(const Instance& i, std::string_view objName) {
 }
 void gotoRoom(const std::string& name) { Engine::get().gotoRoom(name); }
 void restartRoom() { Engine::get().restartRoom(); }
+void notifyViewChange(const View& before) { Engine::get().notifyViewChange(before); }
 const std::string& roomName() { return Engine::get().roomName(); }
 int roomWidth() { return Engine::get().roomWidth(); }
 int roomHeight() { return Engine::get().roomHeight(); }

@@ -1,7 +1,11 @@
 // The engine: instances, rooms, the camera view and the frame loop.
 //
 // The order of one frame is fixed here and nowhere else:
-//   1. input events are read (this frame's presses and releases);
+//   1. input events are read (this frame's presses and releases). Events
+//      wait in one queue in the order they came; a frame takes at most one
+//      change of the pointer's button and of each key, so a press and a
+//      release that come within one frame are seen over two frames and
+//      every click counts once;
 //   2. begin step of every instance;
 //   3. timers: each armed timer counts down one frame; a timer reaching 0 is
 //      disarmed (-1) and its event runs, so it may arm itself again;
@@ -54,13 +58,6 @@ struct RoomDef {
   std::function<void()> setup;
 };
 
-struct View {
-  double x = 0, y = 0;
-  double w = 512, h = 384;
-  double portW = 512, portH = 384;
-  bool enabled = true, visible = true;
-};
-
 // A path for instances to follow: points with a speed factor in per cent.
 struct Path {
   struct Point {
@@ -81,6 +78,9 @@ class Engine {
     std::string manifest = "manifest.txt";  // under the asset root
     uint64_t seed = 0;                      // 0: seeded from the clock
     std::string firstRoom;
+    // Whether the debug channel is also written to the error output (the
+    // fuzz targets, which load garbage by the million, keep it quiet).
+    bool echoDebug = true;
   };
 
   explicit Engine(Config cfg);
@@ -179,6 +179,9 @@ class Engine {
   std::vector<Instance*> allNamed(std::string_view objName) const;
   Instance* firstNamed(std::string_view objName) const;
   size_t instanceCount() const;
+  // Tells every live instance that the view has changed its size or place
+  // (the window was resized): each runs onViewChange with the view before.
+  void notifyViewChange(const View& before);
   // A number that changes whenever an instance is made or destroyed, in any
   // engine of the process: an answer worked out from the instances holds for
   // as long as the number keeps its value.
@@ -214,7 +217,12 @@ class Engine {
   void windowToRoom(double wx, double wy, double& rx, double& ry) const;
   void roomToWindow(double rx, double ry, double& wx, double& wy) const;
   // Queues an event for the next frame (tests and the backend).
-  void injectEvent(const InputEvent& e) { pending_.push_back(e); }
+  void injectEvent(const InputEvent& e) { queueEvent(e); }
+  // Events still waiting for a frame.
+  size_t queuedEvents() const { return pending_.size(); }
+  // The most events that wait; beyond it presses and moves are dropped
+  // (releases never are, so no button is left held).
+  static constexpr size_t kMaxQueuedEvents = 256;
   // Test conveniences: pointer at a room position, keys.
   void pointerDownAt(double rx, double ry);
   void pointerUpAt(double rx, double ry);
@@ -300,6 +308,7 @@ class Engine {
   void enterRoom(const std::string& name);
   void leaveRoom();
   void readInput();
+  void queueEvent(const InputEvent& e);
   void runPhase(const std::function<void(Instance&)>& fn);
   void moveInstances();
   void animateInstances();
@@ -428,6 +437,7 @@ T* collisionCircle(double cx, double cy, double r) {
 
 void gotoRoom(const std::string& name);
 void restartRoom();
+void notifyViewChange(const View& before);
 const std::string& roomName();
 int roomWidth();
 int roomHeight();

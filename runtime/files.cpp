@@ -2,8 +2,14 @@
 
 #include <nettle/md5.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -63,39 +69,128 @@ bool fileExists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-bool readWholeFile(const std::string& path, std::string& out) {
-  if (path.empty()) return false;
+ReadResult readFile(const std::string& path, std::string& out) {
+  if (path.empty()) return ReadResult::Missing;
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) return ReadResult::Missing;
+  // Only a regular file is read: a folder would read as empty, and a pipe or
+  // a device could block for ever.
+  if (!fs::is_regular_file(st)) return ReadResult::Unreadable;
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > kMaxFileBytes) return ReadResult::Unreadable;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  if (!in) return ReadResult::Unreadable;
+  std::string bytes;
+  bytes.resize(static_cast<size_t>(size));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  // A file that grew meanwhile: the rest, still within the limit.
+  char more[4096];
+  while (in.read(more, sizeof more) || in.gcount() > 0) {
+    if (bytes.size() + static_cast<size_t>(in.gcount()) > kMaxFileBytes) return ReadResult::Unreadable;
+    bytes.append(more, static_cast<size_t>(in.gcount()));
+  }
+  if (in.bad()) return ReadResult::Unreadable;
+  out = std::move(bytes);
+  return ReadResult::Read;
+}
+
+bool readWholeFile(const std::string& path, std::string& out) {
+  return readFile(path, out) == ReadResult::Read;
+}
+
+namespace {
+
+bool writeAll(int fd, const std::string& content) {
+  const char* p = content.data();
+  size_t left = content.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
   return true;
 }
+
+// The folder's entry for the new name reaches the disk too. File systems
+// that cannot flush a folder say so; that is no failure of the write.
+bool syncFolder(const std::string& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int r;
+  do {
+    r = ::fsync(fd);
+  } while (r != 0 && errno == EINTR);
+  const bool ok = r == 0 || errno == EINVAL || errno == ENOTSUP;
+  ::close(fd);
+  return ok;
+}
+
+// Temporary files a killed writer left behind (older than a minute, so
+// never one another process is writing right now).
+void sweepStaleTemporaries(const fs::path& target) {
+  std::error_code ec;
+  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string prefix = target.filename().string() + ".tmp-";
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code e2;
+    const auto when = fs::last_write_time(it->path(), e2);
+    if (!e2 && now - when > std::chrono::minutes(1)) fs::remove(it->path(), e2);
+  }
+}
+
+}  // namespace
 
 bool writeFileAtomic(const std::string& path, const std::string& content) {
   if (path.empty()) return false;
   std::error_code ec;
   fs::path target(path);
+  const std::string dir = target.has_parent_path() ? target.parent_path().string() : std::string(".");
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
+  // A name no other writer uses: mkstemp makes it and opens it exclusively.
+  std::string tmp = path + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, content);
+  if (ok) {
+    int r;
+    do {
+      r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+    ok = r == 0;
   }
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
+  if (::close(fd) != 0) ok = false;
+  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
     return false;
   }
+  if (!syncFolder(dir)) return false;
+  sweepStaleTemporaries(target);
   return true;
+}
+
+std::string assetRootProblem(const std::string& root, const std::string& manifest) {
+  std::error_code ec;
+  if (root.empty()) return "no folder was named";
+  const fs::file_status st = fs::status(root, ec);
+  if (ec || !fs::exists(st)) return "the folder " + root + " does not exist";
+  if (!fs::is_directory(st)) return root + " is no folder";
+  std::string bytes;
+  switch (readFile(joinPath(root, manifest), bytes)) {
+    case ReadResult::Missing: return "the folder " + root + " holds no " + manifest;
+    case ReadResult::Unreadable: return joinPath(root, manifest) + " cannot be read";
+    case ReadResult::Read: break;
+  }
+  if (bytes.empty()) return joinPath(root, manifest) + " is empty";
+  return "";
 }
 
 bool deleteFile(const std::string& path) {
@@ -206,114 +301,152 @@ bool TextWriter::close() { return writeFileAtomic(path_, buf_); }
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   std::string bytes;
-  if (!readWholeFile(path_, bytes)) return;
-  std::vector<std::pair<std::string, std::string>>* cur = nullptr;
-  for (std::string line : split(replaceAll(bytes, "\r\n", "\n"), '\n')) {
-    line = trim(line);
+  switch (readFile(path_, bytes)) {
+    case ReadResult::Read: parse(bytes); break;
+    case ReadResult::Missing: break;
+    case ReadResult::Unreadable: writable_ = false; break;
+  }
+}
+
+IniFile IniFile::fromText(const std::string& text) {
+  IniFile ini;
+  ini.writable_ = false;
+  ini.parse(text);
+  return ini;
+}
+
+IniFile::Section* IniFile::section(const std::string& name) {
+  auto it = sectionIndex_.find(name);
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+const IniFile::Section* IniFile::section(const std::string& name) const {
+  auto it = sectionIndex_.find(name);
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+const std::string* IniFile::find(const std::string& sec, const std::string& key) const {
+  const Section* s = section(sec);
+  if (!s) return nullptr;
+  auto it = s->index.find(key);
+  return it == s->index.end() ? nullptr : &s->entries[it->second].second;
+}
+
+void IniFile::parse(const std::string& bytes) {
+  size_t pos = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  Section* cur = nullptr;
+  const size_t n = bytes.size();
+  while (pos <= n) {
+    // One line: up to LF, CRLF or a lone CR.
+    size_t end = pos;
+    while (end < n && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+    std::string line = trim(bytes.substr(pos, end - pos));
+    pos = end + 1;
+    if (end < n && bytes[end] == '\r' && pos < n && bytes[pos] == '\n') ++pos;
+    if (end >= n) pos = n + 1;
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
-      size_t close = line.find(']');
+      const size_t close = line.find(']');
       if (close == std::string::npos) {
         cur = nullptr;
         continue;
       }
-      std::string name = trim(line.substr(1, close - 1));
-      cur = nullptr;
-      for (auto& s : sections_)
-        if (s.first == name) cur = &s.second;
+      const std::string name = trim(line.substr(1, close - 1));
+      cur = section(name);
       if (!cur) {
-        sections_.push_back({name, {}});
-        cur = &sections_.back().second;
+        sectionIndex_.emplace(name, sections_.size());
+        sections_.push_back({name, {}, {}});
+        cur = &sections_.back();
       }
       continue;
     }
-    size_t eq = line.find('=');
+    const size_t eq = line.find('=');
     if (!cur || eq == std::string::npos) continue;
     std::string k = trim(line.substr(0, eq));
     std::string v = trim(line.substr(eq + 1));
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-    bool replaced = false;
-    for (auto& kv : *cur)
-      if (kv.first == k) {
-        kv.second = v;
-        replaced = true;
-      }
-    if (!replaced) cur->push_back({k, v});
+    auto it = cur->index.find(k);
+    if (it != cur->index.end()) {
+      cur->entries[it->second].second = std::move(v);
+    } else {
+      cur->index.emplace(k, cur->entries.size());
+      cur->entries.emplace_back(std::move(k), std::move(v));
+    }
   }
 }
 
-std::string IniFile::readString(const std::string& section, const std::string& key,
+std::string IniFile::readString(const std::string& sec, const std::string& key,
                                 const std::string& def) const {
-  for (auto& s : sections_)
-    if (s.first == section)
-      for (auto& kv : s.second)
-        if (kv.first == key) return kv.second;
-  return def;
+  const std::string* v = find(sec, key);
+  return v ? *v : def;
 }
 
-double IniFile::readReal(const std::string& section, const std::string& key, double def) const {
-  if (!keyExists(section, key)) return def;
+double IniFile::readReal(const std::string& sec, const std::string& key, double def) const {
+  const std::string* s = find(sec, key);
   double v;
-  if (!parseReal(readString(section, key, ""), v)) return def;
+  if (!s || !parseReal(*s, v)) return def;
   return v;
 }
 
-bool IniFile::keyExists(const std::string& section, const std::string& key) const {
-  for (auto& s : sections_)
-    if (s.first == section)
-      for (auto& kv : s.second)
-        if (kv.first == key) return true;
-  return false;
-}
+bool IniFile::keyExists(const std::string& sec, const std::string& key) const { return find(sec, key) != nullptr; }
 
-bool IniFile::sectionExists(const std::string& section) const {
-  for (auto& s : sections_)
-    if (s.first == section) return true;
-  return false;
-}
+bool IniFile::sectionExists(const std::string& sec) const { return section(sec) != nullptr; }
 
-void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
-  // Values are single-line; a line end would break the file apart.
-  std::string v = replaceAll(replaceAll(value, "\r", ""), "\n", "");
+namespace {
+// Names and values are single-line; a line end would break the file apart.
+std::string oneLine(const std::string& s) { return replaceAll(replaceAll(s, "\r", ""), "\n", ""); }
+}  // namespace
+
+void IniFile::writeString(const std::string& sec, const std::string& key, const std::string& value) {
+  const std::string name = trim(oneLine(sec)), k = trim(oneLine(key)), v = oneLine(value);
   dirty_ = true;
-  for (auto& s : sections_)
-    if (s.first == section) {
-      for (auto& kv : s.second)
-        if (kv.first == key) {
-          kv.second = v;
-          return;
-        }
-      s.second.push_back({key, v});
-      return;
-    }
-  sections_.push_back({section, {{key, v}}});
+  Section* s = section(name);
+  if (!s) {
+    sectionIndex_.emplace(name, sections_.size());
+    sections_.push_back({name, {}, {}});
+    s = &sections_.back();
+  }
+  auto it = s->index.find(k);
+  if (it != s->index.end()) {
+    s->entries[it->second].second = v;
+    return;
+  }
+  s->index.emplace(k, s->entries.size());
+  s->entries.emplace_back(k, v);
 }
 
 void IniFile::writeReal(const std::string& section, const std::string& key, double value) {
   writeString(section, key, realToString(value));
 }
 
-void IniFile::deleteKey(const std::string& section, const std::string& key) {
-  for (auto& s : sections_)
-    if (s.first == section)
-      for (size_t i = 0; i < s.second.size(); ++i)
-        if (s.second[i].first == key) {
-          s.second.erase(s.second.begin() + static_cast<long>(i));
-          dirty_ = true;
-          return;
-        }
+void IniFile::deleteKey(const std::string& sec, const std::string& key) {
+  Section* s = section(sec);
+  if (!s) return;
+  auto it = s->index.find(key);
+  if (it == s->index.end()) return;
+  const size_t at = it->second;
+  s->entries.erase(s->entries.begin() + static_cast<long>(at));
+  s->index.erase(it);
+  for (auto& kv : s->index)
+    if (kv.second > at) --kv.second;
+  dirty_ = true;
+}
+
+std::string IniFile::text() const {
+  std::string out;
+  for (const Section& s : sections_) {
+    out += "[" + s.name + "]\n";
+    for (const auto& kv : s.entries) out += kv.first + "=\"" + kv.second + "\"\n";
+    out += "\n";
+  }
+  return out;
 }
 
 bool IniFile::close() {
   if (!dirty_) return true;
-  std::string out;
-  for (auto& s : sections_) {
-    out += "[" + s.first + "]\n";
-    for (auto& kv : s.second) out += kv.first + "=\"" + kv.second + "\"\n";
-    out += "\n";
-  }
+  if (!writable_ || path_.empty()) return false;
   dirty_ = false;
-  return writeFileAtomic(path_, out);
+  return writeFileAtomic(path_, text());
 }
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -27,8 +28,19 @@ std::string assetPath(const std::string& gamePath);
 std::string userPath(const std::string& name);
 
 bool fileExists(const std::string& path);
+// The biggest file the game reads; anything larger is no file of ours.
+constexpr size_t kMaxFileBytes = 64u << 20;
+// The bytes of a regular file (a folder, a device or a pipe is not one, nor
+// is a file over kMaxFileBytes); false when there is no such file to read.
 bool readWholeFile(const std::string& path, std::string& out);
-// Writes through a temporary file and a rename.
+// What a look at a path found: nothing there, a file that was read, or
+// something that is there but could not be read.
+enum class ReadResult { Missing, Read, Unreadable };
+ReadResult readFile(const std::string& path, std::string& out);
+// Writes through a temporary file of its own in the same folder (so two
+// processes writing one file never share one) and a rename, each flushed to
+// the disk (the file, then the folder that holds the new name) before it
+// reports success. A failed write leaves the old file as it was.
 bool writeFileAtomic(const std::string& path, const std::string& content);
 bool deleteFile(const std::string& path);
 // MD5 of a file's bytes as 32 lower-case hex digits; empty when unreadable.
@@ -80,10 +92,17 @@ class TextWriter {
 
 // An INI store: sections of key=value lines. Reading a missing file gives an
 // empty store; close() writes back only when something was written, and keeps
-// every section and key it does not change.
+// every section and key it does not change. A file that is there but cannot
+// be read is never written over (close() then fails), so nothing it held is
+// lost. A leading byte-order mark is skipped; lines end at LF, CRLF or a lone
+// CR. A key met twice keeps its first place and its last value.
 class IniFile {
  public:
   explicit IniFile(std::string path);
+  // A store parsed from text, tied to no file (close() writes nothing).
+  static IniFile fromText(const std::string& text);
+  // The store as the file would hold it.
+  std::string text() const;
   std::string readString(const std::string& section, const std::string& key,
                          const std::string& def) const;
   // A number; a missing key or text that is not a number gives `def`.
@@ -95,11 +114,31 @@ class IniFile {
   void deleteKey(const std::string& section, const std::string& key);
   bool close();  // writes when dirty; false when the write failed
 
+  // Sections and keys in file order (tests and the fuzz targets walk them).
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::unordered_map<std::string, size_t> index;  // key -> entry
+  };
+  const std::vector<Section>& sections() const { return sections_; }
+
  private:
+  IniFile() = default;
+  void parse(const std::string& bytes);
+  Section* section(const std::string& name);
+  const Section* section(const std::string& name) const;
+  const std::string* find(const std::string& section, const std::string& key) const;
+
   std::string path_;
-  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sections_;
+  std::vector<Section> sections_;
+  std::unordered_map<std::string, size_t> sectionIndex_;
   bool dirty_ = false;
+  bool writable_ = true;  // false when the file is there but unreadable
 };
+
+// Why a folder cannot serve as the asset root (it is missing, is no folder,
+// or holds no readable manifest of that name); empty when it can.
+std::string assetRootProblem(const std::string& root, const std::string& manifest = "manifest.txt");
 
 // Formats a number the way the runtime writes reals into text ("1", "0.5").
 std::string realToString(double v);

@@ -140,6 +140,10 @@ class Instance {
   virtual void onUser(int n) {}
   // The end of a path (stand-up show's flying things).
   virtual void onPathEnd() {}
+  // The view changed its size (a resized window) and so its place: what
+  // stands where the view put it places itself again. `before` is the view
+  // as it was.
+  virtual void onViewChange(const View& before) {}
 
  private:
   friend class Engine;

@@ -9,6 +9,9 @@ namespace rt {
 std::u32string toU32(const std::string& utf8);
 std::string fromU32(const std::u32string& s);
 size_t utf8Length(const std::string& s);
+// Whether the bytes are well-formed UTF-8: shortest forms only, no
+// surrogates, nothing above U+10FFFF.
+bool validUtf8(const std::string& s);
 std::string utf8Substr(const std::string& s, size_t start, size_t count);
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to);

@@ -12,6 +12,7 @@
 #include "runtime/system.h"
 #include "saving/level.h"
 #include "shell/achievements.h"
+#include "shell/acts.h"
 #include "shell/config.h"
 #include "shell/curtains.h"
 #include "shell/globals.h"
@@ -213,7 +214,8 @@ bool saveGame() {
 
 SaveData readSaveText(const std::string& text) {
   SaveData d;
-  Lines in(text);
+  // A byte-order mark (an editor's) is no part of the room's name.
+  Lines in(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
   auto fault = [&d](const std::string& f) { d.faults.push_back(f); };
 
   d.room = in.next();
@@ -318,6 +320,18 @@ SaveData readSaveText(const std::string& text) {
     }
   };
   clampStory("act", 1, 6);
+  // A game saved as its act opened was saved in the act's first room, and
+  // only there does the opening go on to the act's story; a file that pairs
+  // the opening with another room is sent to that room rather than left in
+  // one where nothing would ever start.
+  if (d.openingAct == 1) {
+    const int act = d.story[storyIndex("act")];
+    const std::string first = act == 1 ? "set00" : actFirstRoom(act);
+    if (!first.empty() && d.room != first) {
+      fault("an act opening in \"" + d.room + "\": " + first);
+      d.room = first;
+    }
+  }
   clampStory("vhsNumber", 0, 9);
   clampStory("vhsTvNumber", 0, 9);
   const int vhs = storyIndex("vhsNumber");

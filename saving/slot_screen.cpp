@@ -212,6 +212,8 @@ void Slot::act() {
   removeSlotScreen();
 }
 
+void Slot::onViewChange(const rt::View&) { placeSlotScreen(); }
+
 void Slot::onDraw() {
   image_index = (used ? 2 : 0) + (_pressed == 1 ? 1 : 0);
   drawSelf();
@@ -247,6 +249,8 @@ ButtonSlotBack::ButtonSlotBack() {
   clickAtPress = false;
   alpha = 1;
 }
+
+void ButtonSlotBack::onViewChange(const rt::View&) { placeSlotScreen(); }
 
 void ButtonSlotBack::action() {
   rt::instanceDestroyAll<Slot>();

@@ -67,6 +67,8 @@ class Slot : public rt::Instance {
   void onAlarm(int n) override;
   void onDraw() override;
   void onDestroy() override;
+  // The whole screen is laid out again for the new view.
+  void onViewChange(const rt::View& before) override;
 
  private:
   void act();
@@ -90,6 +92,7 @@ class ButtonSlotBack : public MenuButton {
   RT_OBJECT(ButtonSlotBack, MenuButton, "button_back")
  public:
   ButtonSlotBack();
+  void onViewChange(const rt::View& before) override;
 
  protected:
   void action() override;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building the game, its tests and the
 # run on a virtual screen need, only those that are missing.
-#   bash scripts/deps.sh        everything (build, tests, smoke test)
+#   bash scripts/deps.sh        everything (build, tests, smoke test, fuzzing)
 #   bash scripts/deps.sh play   only what building and playing need
+#   bash scripts/deps.sh fuzz   what building the fuzz targets needs
 set -euo pipefail
 
 packages=(

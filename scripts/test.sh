@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the test suite in a normal build
-# and again with the sanitizers, then the real game on a virtual screen.
+# and again with the sanitizers, a short run of every fuzz target, then the
+# real game on a virtual screen.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -18,6 +19,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELSOR_SANITIZE=ON 
 cmake --build build-asan -j"$jobs"
 echo "== Tests (build-asan/)"
 (cd build-asan && ctest --output-on-failure --no-tests=error -j"$jobs")
+
+echo "== Fuzz targets (a short run of each)"
+bash scripts/fuzz.sh --seconds "${FUZZ_SECONDS:-4}"
 
 echo "== Smoke test of the game"
 bash scripts/smoke.sh build/game/velsor build/smoke.png

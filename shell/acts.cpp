@@ -140,6 +140,9 @@ void openAct() {
 
 // --- Flashback --------------------------------------------------------------------
 
+void Analepse::onViewChange(const rt::View& before) { x = keptInView(x, before); }
+void ImgMoment::onViewChange(const rt::View& before) { x = keptInView(x, before); }
+
 void Analepse::onCreate() {
   setSprite(rt::sprite("spr_analepse"));
   image_speed = 0.264;

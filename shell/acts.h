@@ -24,6 +24,7 @@ class Analepse : public rt::Instance {
  public:
   void onCreate() override;
   void onAnimationEnd() override;
+  void onViewChange(const rt::View& before) override;
 };
 
 // A full-screen story picture; its creator gives it the sprite and arms its
@@ -34,6 +35,7 @@ class ImgMoment : public rt::Instance {
   void onCreate() override;
   void onAnimationEnd() override;
   void onAlarm(int n) override;
+  void onViewChange(const rt::View& before) override;
 };
 
 // Creates a story picture with its sprite and showing time (the table of

@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 #include "shell/lookup.h"
 #include "shell/menu_buttons.h"
+#include "shell/view.h"
 
 namespace velsor {
 
@@ -264,6 +265,8 @@ void CreditsMus::onCreate() {
 }
 
 void CreditsMus::onDraw() { drawRollText(y, text, 14, 789); }
+
+void CreditLogo::onViewChange(const rt::View& before) { x = keptInView(x, before); }
 
 void CreditLogo::onCreate() {
   setSprite(rt::sprite(picture()));

@@ -53,6 +53,7 @@ class CreditLogo : public rt::Instance {
   RT_OBJECT(CreditLogo, rt::Instance, "creditLogo")
  public:
   void onCreate() override;
+  void onViewChange(const rt::View& before) override;
   virtual const char* picture() const = 0;
 };
 class EngineLogo : public CreditLogo {

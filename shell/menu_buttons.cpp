@@ -12,6 +12,7 @@
 #include "shell/options.h"
 #include "shell/pause.h"
 #include "shell/sound.h"
+#include "shell/view.h"
 
 namespace velsor {
 
@@ -56,6 +57,8 @@ void MenuButton::onAlarm(int n) {
   if (!clickAtPress) play_button();
   action();
 }
+
+void MenuButton::onViewChange(const rt::View& before) { x = keptInView(x, before); }
 
 void MenuButton::setFrame() {
   bool lit = false;
@@ -201,6 +204,17 @@ constexpr std::initializer_list<const char*> kMainMenuButtons = {
 void hideMainMenuButtons() { setShownNamed(kMainMenuButtons, false); }
 void showMainMenuButtons() { setShownNamed(kMainMenuButtons, true); }
 void removeMainMenuButtons() { destroyNamed(kMainMenuButtons); }
+
+void MenuBackdrop::onCreate() {
+  depth = kDepthCurtains + 1;
+  sprite_index = rt::sprite("bg_rm_menu");
+}
+
+void MenuBackdrop::onDraw() {
+  // The menu room's picture, centred in the view as that room shows it.
+  const double w = rt::spriteWidth(sprite_index) * 2;
+  rt::drawSpriteExt(sprite_index, 0, viewCentreX() - w / 2, viewTop(), 2, 2, 0, rt::c_white, 1);
+}
 
 void showMainMenu() {
   g.mainMenuMode = 1;

@@ -36,6 +36,8 @@ class MenuButton : public rt::Instance {
   void onRelease() override;
   void onAlarm(int n) override;
   void onDraw() override;
+  // Keeps its place from the view's centre.
+  void onViewChange(const rt::View& before) override;
 
   // The press step: frame 1, pressed, latch cleared, action armed.
   void pressStep(bool touchLatch = true);
@@ -138,6 +140,7 @@ class ButtonSaveGame : public rt::Instance {
   void onCreate() override;
   void onPress() override;
   void onDraw() override;
+  void onViewChange(const rt::View& before) override;
 };
 
 // The six buttons of the main menu, hidden and shown together (a button

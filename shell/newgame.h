@@ -22,12 +22,14 @@ class MakeSurePrompt : public rt::Instance {
   RT_OBJECT(MakeSurePrompt, rt::Instance, "makeSurePrompt")
  public:
   void onCreate() override;
+  void onViewChange(const rt::View&) override { placeMakeSure(); }
 };
 
 class ButtonMakeSureYes : public MenuButton {
   RT_OBJECT(ButtonMakeSureYes, MenuButton, "button_makeSure_yes")
  public:
   ButtonMakeSureYes();
+  void onViewChange(const rt::View&) override { placeMakeSure(); }
  protected:
   void action() override;
 };
@@ -36,6 +38,7 @@ class ButtonMakeSureNo : public MenuButton {
   RT_OBJECT(ButtonMakeSureNo, MenuButton, "button_makeSure_no")
  public:
   ButtonMakeSureNo();
+  void onViewChange(const rt::View&) override { placeMakeSure(); }
  protected:
   void action() override;
 };

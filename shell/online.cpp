@@ -47,7 +47,19 @@ void LocalOnlineService::update() {
   }
   std::string record;
   rt::readWholeFile(path, record);
+  if (!record.empty() && record.back() != '\n') record += '\n';  // a line cut short ends here
   for (const std::string& line : pending_) record += line + "\n";
+  // Only the last lines stay.
+  size_t lines = 0, from = record.size();
+  while (from > 0) {
+    const size_t nl = record.rfind('\n', from - 1);
+    if (nl == std::string::npos) break;
+    if (++lines > kRecordLines) {
+      record.erase(0, nl + 1);
+      break;
+    }
+    from = nl;
+  }
   // A record that cannot be written is not worth stalling the game over.
   rt::writeFileAtomic(path, record);
   pending_.clear();

@@ -37,10 +37,12 @@ void setOnlineService(std::unique_ptr<OnlineService> s);
 // The desktop's stand-in. Sign-in completes on the frame after it starts;
 // posts are queued and appended to the record on the next update, one line
 // each: "signin", "achievement <id> <percent>", "score <board> <score>",
-// "leaderboards".
+// "leaderboards". The record keeps only its last kRecordLines lines, so years
+// of starts never make it grow without end.
 class LocalOnlineService : public OnlineService {
  public:
   static constexpr const char* kRecordFile = "online.txt";
+  static constexpr size_t kRecordLines = 200;
   bool networkConnected() const override { return true; }
   bool signedIn() const override { return signedIn_; }
   bool available() const override { return true; }

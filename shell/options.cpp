@@ -8,6 +8,7 @@
 #include "shell/lookup.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "shell/view.h"
 
 namespace velsor {
 
@@ -112,6 +113,8 @@ void closeOptionsScreen() {
 }
 
 // --- Pieces ---------------------------------------------------------------------------
+
+void OptionsPiece::onViewChange(const rt::View& before) { x = keptInView(x, before); }
 
 void OptionsTitles::onCreate() {
   depth = kDepthMenu;

@@ -20,21 +20,28 @@ double stepVolume(double volume, int direction);
 // How many boxes a volume lights.
 int litBoxes(double volume);
 
-class OptionsTitles : public rt::Instance {
-  RT_OBJECT(OptionsTitles, rt::Instance, "optionsTitles")
+// Every piece of the screen keeps its place from the view's centre.
+class OptionsPiece : public rt::Instance {
+  RT_OBJECT(OptionsPiece, rt::Instance, "optionsPiece")
+ public:
+  void onViewChange(const rt::View& before) override;
+};
+
+class OptionsTitles : public OptionsPiece {
+  RT_OBJECT(OptionsTitles, OptionsPiece, "optionsTitles")
  public:
   void onCreate() override;
 };
 
-class VolumeBox : public rt::Instance {
-  RT_OBJECT(VolumeBox, rt::Instance, "volumeBox")
+class VolumeBox : public OptionsPiece {
+  RT_OBJECT(VolumeBox, OptionsPiece, "volumeBox")
  public:
   void onCreate() override;
 };
 
 // A minus or plus button of one of the two bars.
-class VolumeButton : public rt::Instance {
-  RT_OBJECT(VolumeButton, rt::Instance, "volumeButton")
+class VolumeButton : public OptionsPiece {
+  RT_OBJECT(VolumeButton, OptionsPiece, "volumeButton")
  public:
   bool music = true;
   int direction = 1;
@@ -64,16 +71,16 @@ class VolumeSoundUp : public VolumeButton {
   VolumeSoundUp() { music = false; }
 };
 
-class LanguageFlag : public rt::Instance {
-  RT_OBJECT(LanguageFlag, rt::Instance, "flag")
+class LanguageFlag : public OptionsPiece {
+  RT_OBJECT(LanguageFlag, OptionsPiece, "flag")
  public:
   std::string language;
   void onCreate() override;
   void onPress() override;
 };
 
-class ButtonApply : public rt::Instance {
-  RT_OBJECT(ButtonApply, rt::Instance, "button_apply")
+class ButtonApply : public OptionsPiece {
+  RT_OBJECT(ButtonApply, OptionsPiece, "button_apply")
  public:
   void onCreate() override;
   void onPress() override;

@@ -12,11 +12,13 @@
 #include "shell/links.h"
 #include "shell/lookup.h"
 #include "shell/main_obj.h"
+#include "shell/menu.h"
 #include "shell/menu_buttons.h"
 #include "shell/newgame.h"
 #include "shell/options.h"
 #include "shell/sound.h"
 #include "shell/titles.h"
+#include "shell/view.h"
 
 namespace velsor {
 
@@ -103,6 +105,10 @@ void returnGame() {
 void returnMenu() {
   play_mainTheme();
   clean_objects();
+  // The game's corner button goes with the game, and the menu stands in
+  // front of its own backdrop, not the room of the game.
+  rt::instanceDestroyAll<ButtonVerrinEsc>();
+  if (isGameRoom(rt::roomName()) && !rt::instanceExists<MenuBackdrop>()) rt::instanceCreate<MenuBackdrop>(0, 0);
   g.itemsMenuMode = g.interviewMode = g.normalMode = g.curtainMode = g.taxiMode = 0;
   g.lookStringMode = g.conversationMode = g.pauseMode = 0;
   g.mainMenuMode = 1;
@@ -158,6 +164,8 @@ void ButtonSaveGame::onPress() {
   // A save that could not be written shows as refused, not as saved.
   image_index = links::saveGame() ? 2 : 3;
 }
+void ButtonSaveGame::onViewChange(const rt::View& before) { x = keptInView(x, before); }
+
 void ButtonSaveGame::onDraw() {
   if (counter > 0) {
     --counter;

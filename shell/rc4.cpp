@@ -66,8 +66,10 @@ bool decodeStored(const std::string& stored, std::string& scrambled) {
     if (hi < 0 || lo < 0) return false;
     bytes.push_back(static_cast<char>(hi << 4 | lo));
   }
-  // What we write is always well-formed UTF-8; anything else was damaged.
-  if (rt::fromU32(rt::toU32(bytes)) != bytes) return false;
+  // What we write is always well-formed UTF-8 (the stream keeps every code
+  // inside its block of 256, so valid text stays valid); anything else was
+  // damaged.
+  if (!rt::validUtf8(bytes)) return false;
   scrambled = std::move(bytes);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "shell/globals.h"
 #include "shell/lookup.h"
 #include "shell/main_obj.h"
+#include "shell/view.h"
 
 namespace velsor {
 
@@ -31,6 +32,11 @@ void ImgAchs::onCreate() {
   image_xscale = image_yscale = 2;
   rt::instanceCreate<ButtonCloseAchs>(viewRight() - 75, 304);
 }
+
+void ImgAchs::onViewChange(const rt::View& before) { x = keptInView(x, before); }
+void Trophy::onViewChange(const rt::View& before) { x = keptInView(x, before); }
+void TrophyDesc::onViewChange(const rt::View& before) { x = keptInView(x, before); }
+void ButtonCloseAchs::onViewChange(const rt::View& before) { x = keptInView(x, before, ViewEdge::Right); }
 
 void Trophy::onCreate() {
   depth = kDepthTrophy;

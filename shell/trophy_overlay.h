@@ -14,6 +14,7 @@ class ImgAchs : public rt::Instance {
   RT_OBJECT(ImgAchs, rt::Instance, "img_achs")
  public:
   void onCreate() override;
+  void onViewChange(const rt::View& before) override;
 };
 
 class Trophy : public rt::Instance {
@@ -23,6 +24,7 @@ class Trophy : public rt::Instance {
   void onCreate() override;
   void onStep() override;
   void onPress() override;
+  void onViewChange(const rt::View& before) override;
 };
 
 class TrophyDesc : public rt::Instance {
@@ -32,6 +34,7 @@ class TrophyDesc : public rt::Instance {
   void onCreate() override;
   void onGlobalHold() override;
   void onDraw() override;
+  void onViewChange(const rt::View& before) override;
 };
 
 class ButtonCloseAchs : public rt::Instance {
@@ -40,6 +43,8 @@ class ButtonCloseAchs : public rt::Instance {
   void onCreate() override;
   void onStep() override;
   void onRelease() override;
+  // Keeps its place from the view's right edge.
+  void onViewChange(const rt::View& before) override;
 };
 
 // Where a trophy's balloon stands: at the bottom of the room for the top

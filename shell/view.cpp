@@ -36,12 +36,53 @@ void resize() {
   g.cur_height = h;
   rt::View& v = rt::view();
   v.h = kViewHeight;
-  v.w = kViewHeight * static_cast<double>(w) / static_cast<double>(h);
+  v.w = std::clamp(kViewHeight * static_cast<double>(w) / static_cast<double>(h), kMinViewWidth, kMaxViewWidth);
   v.portW = v.w;
   v.portH = v.h;
   v.enabled = true;
   v.visible = true;
   rt::surfaceResize(static_cast<int>(std::lround(v.w)), static_cast<int>(kViewHeight));
+}
+
+ScreenRect screenRect() {
+  const rt::View& v = rt::view();
+  const double w = std::max(g.cur_width, 1), h = std::max(g.cur_height, 1);
+  const double vw = std::max(v.w, 1.0), vh = std::max(v.h, 1.0);
+  // As large as the window allows at the view's own shape, centred.
+  const double scale = std::min(w / vw, h / vh);
+  ScreenRect r;
+  r.w = vw * scale;
+  r.h = vh * scale;
+  // Within a pixel of the window's size is the whole window.
+  if (w - r.w < 1) r.w = w;
+  if (h - r.h < 1) r.h = h;
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+double keptInView(double x, const rt::View& before, ViewEdge edge) {
+  const rt::View& v = rt::view();
+  switch (edge) {
+    case ViewEdge::Left: return x - before.x + v.x;
+    case ViewEdge::Right: return x - (before.x + before.w) + (v.x + v.w);
+    case ViewEdge::Centre: break;
+  }
+  return x - (before.x + before.w / 2) + (v.x + v.w / 2);
+}
+
+void refitView() {
+  const rt::View before = rt::view();
+  resize();
+  const std::string& room = rt::roomName();
+  rt::Instance* p = g.player.get();
+  if (!isGameRoom(room))
+    placeView(0);
+  else if (p && g.view_allowed == 1)
+    placeView(p->x);
+  else
+    placeView(before.x + before.w / 2);  // a scripted view keeps its centre
+  rt::notifyViewChange(before);
 }
 
 void placeView(double x) {
@@ -104,9 +145,12 @@ void Control::onStep() {
   // size now, so a window that keeps its size is not re-fitted every frame.
   int w, h;
   screenSize(w, h);
-  if (w != g.cur_width || h != g.cur_height) resize();
+  if (w != g.cur_width || h != g.cur_height) refitView();
 }
 
-void Control::onPostDraw() { rt::drawSurfaceStretched(0, 0, g.cur_width, g.cur_height); }
+void Control::onPostDraw() {
+  const ScreenRect r = screenRect();
+  rt::drawSurfaceStretched(r.x, r.y, r.x + r.w, r.y + r.h);
+}
 
 }  // namespace velsor

@@ -42,6 +42,10 @@ rt::Colour answerPieColour(double f) {
   return rgb(255, 0, 0);
 }
 
+double standupMicX() { return viewCentreX() + (viewRight() - viewLeft()) / 8 - 5; }
+
+void StandupMic::onViewChange(const rt::View&) { x = standupMicX(); }
+
 void StandupMic::onCreate() {
   setSprite(rt::sprite("sprMicrophone"));
   image_speed = 0;

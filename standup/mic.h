@@ -13,7 +13,13 @@ class StandupMic : public rt::Instance {
  public:
   void onCreate() override;
   void onDraw() override;
+  // Goes to its place in the new view (an eighth of the view's width right
+  // of its centre).
+  void onViewChange(const rt::View& before) override;
 };
+
+// Where the microphone stands in the view as it is now.
+double standupMicX();
 
 // A filled circle sector as one triangle fan: the centre, then a vertex at
 // every whole degree from the smaller angle to the larger (degrees counter-

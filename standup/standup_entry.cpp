@@ -105,8 +105,7 @@ void rm_standupBot_layout() {
 
 void rm_standupBot_setup() {
   init_room();
-  const double w = viewRight() - viewLeft();
-  rt::instanceCreate<StandupMic>(viewCentreX() + w / 8 - 5, 288);
+  rt::instanceCreate<StandupMic>(standupMicX(), 288);
   // The curtains come closed from the menu; a room entered without them
   // hangs a closed pair.
   CurtainLeft* l = rt::instanceFirst<CurtainLeft>();

@@ -177,7 +177,7 @@ void StandupMenu::startShow() {
   }
   g.curtainsMode = rt::instanceExists<CurtainLeft>() ? 1 : 0;
   const StandupMic* mic = rt::instanceFirst<StandupMic>();
-  const double micX = mic ? mic->x : viewCentreX() + (viewRight() - viewLeft()) / 8 - 5;
+  const double micX = mic ? mic->x : standupMicX();
   const double micY = mic ? mic->y : 288;
   const double half = rt::spriteWidth(rt::sprite("sprMicrophone")) / 2.0;
   g.player = rt::instanceCreate<StandupBot>(micX - half - 10, micY - 96);

@@ -2,6 +2,7 @@
 // a restart, the per-frame checks, and what reaches the online service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "support/lifecycle.h"
 
 using namespace velsor;
+using testsupport::BootOptions;
 using testsupport::GameBoot;
 
 namespace {
@@ -220,6 +222,26 @@ TEST(LocalService, RecordsWhatIsPostedInTheUserFolder) {
   EXPECT_NE(record.find("leaderboards\n"), std::string::npos);
   EXPECT_TRUE(onlineService().signedIn());
   setOnlineService(nullptr);
+}
+
+TEST(LocalService, TheRecordKeepsItsLastLinesOverManyStarts) {
+  setOnlineService(nullptr);
+  // A full record, its last line cut short by a killed write.
+  std::string full;
+  for (size_t i = 0; i < LocalOnlineService::kRecordLines; ++i) full += "signin\n";
+  BootOptions o;
+  o.files = {{LocalOnlineService::kRecordFile, full + "achievement velsor_ach_"}};
+  for (int start = 0; start < 3; ++start) {
+    {
+      GameBoot game(o);
+      game.step(5);
+      std::string record = game.userDir().read(LocalOnlineService::kRecordFile);
+      EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), long(LocalOnlineService::kRecordLines)) << start;
+      EXPECT_TRUE(record.ends_with("\nsignin\n")) << start;
+      o.files = {{LocalOnlineService::kRecordFile, record}};
+    }
+    setOnlineService(nullptr);  // the next start is a new process
+  }
 }
 
 TEST(AchievementTexts, EveryTrophyHasItsTitlesAndTextsInBothLanguages) {

@@ -896,6 +896,32 @@ struct ItemBarTest : ActorsTest {
   }
 };
 
+TEST_F(ItemBarTest, ANewViewLaysTheOpenPageOutAgainFromItsFirstEntry) {
+  give(9);
+  restingDrawer();
+  velsor::show_itemsMenu();
+  ASSERT_EQ(page(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, -2}));
+  // A narrower view holds a box less: the page ends one sooner.
+  rt::View before = rt::view();
+  engine->view().w = 512;
+  engine->view().x = 100;
+  rt::notifyViewChange(before);
+  EXPECT_EQ(page(), (std::vector<int>{0, 1, 2, 3, 4, 5, -2}));
+  EXPECT_EQ(g.lastItem, 6);
+  for (auto* b : rt::instances<velsor::ItemBox>()) EXPECT_LE(b->x + 32, rt::view().x + rt::view().w);
+  EXPECT_DOUBLE_EQ(rt::instanceFirst<velsor::Hask>()->x, 100);
+  // The next page, and a wider view again: it still starts where it did.
+  rt::instanceDestroyAll<velsor::ItemBox>();
+  rt::instanceDestroyAll<velsor::ItemNext>();
+  velsor::next_items();
+  ASSERT_EQ(page(), (std::vector<int>{-1, 6, 7, 8}));
+  before = rt::view();
+  engine->view().w = 682;
+  rt::notifyViewChange(before);
+  EXPECT_EQ(page(), (std::vector<int>{-1, 6, 7, 8}));
+  EXPECT_EQ(g.itemsMenuMode, 1);
+}
+
 TEST_F(ItemBarTest, TheDrawerRisesThenShowsPageOne) {
   give(8);
   velsor::openItemDrawer(rt::view().x, 192);

@@ -72,6 +72,21 @@ TEST(DataCheck, ABrokenCopyReportsEveryFault) {
   }
 }
 
+TEST(DataCheck, AHugeQuestionTableCountIsReportedNotFatal) {
+  testsupport::TempDir dir;
+  std::filesystem::copy(std::string(VELSOR_SOURCE_DIR) + "/assets", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  const std::string name = "convs/PT/cvs1_PT.qvd.gm";
+  std::string text = dir.read(name);
+  const size_t at = text.find("<qta>");
+  ASSERT_NE(at, std::string::npos);
+  const size_t count = text.find('\n', at) + 1;
+  text.replace(count, text.find('\n', count) - count, "\t\t3000000000");
+  dir.write(name, text);
+  const std::vector<std::string> p = checkDataFiles(dir.path());
+  EXPECT_TRUE(mentions(p, name, "declares 3000000000 rows")) << joined(p);
+}
+
 TEST(DataCheck, AMissingFileIsReported) {
   testsupport::TempDir dir;
   std::filesystem::copy(std::string(VELSOR_SOURCE_DIR) + "/assets", dir.path(),

@@ -128,6 +128,40 @@ TEST(ConvGrammar, ShortQuestionRowsLeaveEmptySlotsNotStaleIds) {
   EXPECT_EQ(r.questions.cell(5, 9), "-2");
 }
 
+TEST(ConvGrammar, QuestionTableCountsAreBoundedByWhatTheFileHolds) {
+  // The counts a damaged file may carry: far too big, not finite, negative,
+  // not a number. None may size the grid beyond the file or the menu.
+  const char* counts[] = {"3000000000", "99999999999999999999", "1e300", "inf", "nan", "-5", "x", "2.7"};
+  for (const char* c : counts) {
+    SCOPED_TRACE(c);
+    const std::string text = std::string("<a>\n<conv1>\n<lines>\n2\n0\nHi.\n4\n</>\n<qta>\n") + c + "\n" + c +
+                             "\n\t#\n1\n0\n\t--\n</>\n<other>\n</>\n";
+    const ConvRecord r = readConvRecord(linesOf(text), "a", 1);
+    EXPECT_TRUE(r.closed);
+    const QuestionTable& q = r.questions;
+    EXPECT_GE(q.matrixWidth, 0);
+    EXPECT_LE(q.matrixWidth, 6);  // the lines its section has
+    EXPECT_LE(q.matrixHeight, 6);
+    EXPECT_EQ(q.question_to_answer.size(), static_cast<size_t>(q.matrixWidth));
+    EXPECT_GE(q.declaredRows, q.matrixWidth);
+  }
+  const ConvRecord huge = readConvRecord(
+      linesOf("<a>\n<conv1>\n<lines>\n2\n0\nHi.\n4\n</>\n<qta>\n3000000000\n2\n\t#\n1\n0\n\t--\n</>\n<other>\n</>\n"), "a", 1);
+  EXPECT_EQ(huge.questions.declaredRows, 3000000000LL);
+  EXPECT_EQ(huge.questions.cell(0, 1), "0");
+  // Cut before its column count, a table has no grid, not rows without
+  // cells; a second table replaces the first whole.
+  const char* cut[] = {"<a>\n<conv1>\n<qta>\n2\n</>\n<other>\n</>\n",
+                       "<a>\n<conv1>\n<qta>\n2\n3\n</>\n<qta>\n1\n</>\n<other>\n</>\n"};
+  for (const char* text : cut) {
+    SCOPED_TRACE(text);
+    const QuestionTable q = readConvRecord(linesOf(text), "a", 1).questions;
+    EXPECT_EQ(q.matrixWidth, 0);
+    EXPECT_TRUE(q.question_to_answer.empty());
+    EXPECT_EQ(q.findRow("-2"), -1);
+  }
+}
+
 TEST(ConvGrammar, EmptyCrowdAndOtherSections) {
   const std::string text =
       "<a>\n<conv1>\n<lines>\n2\n0\nHi.\n3\n</>\n<crowd>\n</>\ntypes\n0\n</>\n<other>\n</>\n"

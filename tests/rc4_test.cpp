@@ -123,11 +123,21 @@ TEST(StoredValue, EncodingRoundTripsEveryScrambledCode) {
   EXPECT_EQ(back, scrambled);
   ASSERT_TRUE(velsor::decodeStored("C3A9", back));  // upper case is still hex
   EXPECT_EQ(back, "\xC3\xA9");
+  // The edges of what is valid: the last code before the surrogates, the
+  // first after them, and U+10FFFF.
+  for (const char* edge : {"ed9fbf", "ee8080", "f48fbfbf"}) {
+    SCOPED_TRACE(edge);
+    EXPECT_TRUE(velsor::decodeStored(edge, back));
+  }
 }
 
 TEST(StoredValue, DamagedValuesAreRejected) {
   const char* damaged[] = {"null", "abc", "zz", "0g", "4 1", "c3",  // truncated character
-                           "80", "c0af", "e282"};
+                           "80", "c0af", "e282",
+                           "eda080", "edbfbf",      // surrogates U+D800 and U+DFFF
+                           "f4908080", "f7bfbfbf",  // U+110000 and beyond
+                           "e08080", "f0808080",    // overlong forms
+                           "f8888080", "ff"};
   for (const char* s : damaged) {
     SCOPED_TRACE(s);
     std::string out = "untouched";

@@ -385,3 +385,39 @@ TEST_F(WorldFixture, RobotRingPauseIsRefusedWhereEscapeIs) {
   pause->press();
   EXPECT_EQ(g.pauseMode, 1);
 }
+
+// A new view lays an open ring out again: near the new left edge it mirrors,
+// away from it it does not, each button of the ring where the layout for
+// that view puts it. An open balloon is fitted to the new view the same way.
+TEST_F(WorldFixture, ARingAndABalloonAreLaidOutAgainForANewView) {
+  makeActors(300, 240);
+  auto* suspect = makeCharacter("manuel", 400);
+  suspect->hasInterview = 1;
+  auto* object = makeObject("roomDoor", 560);
+  rt::view().x = 0;
+  show_npc_buttons(suspect);
+  show_interact_buttons(object);
+  Baloon* b = makeBalloon(0, 0);
+  g.npc_baloon = b;
+  fitBalloon(*b, nullptr, 560);
+  for (double left : {340.0, 0.0, 500.0}) {
+    SCOPED_TRACE(left);
+    const rt::View before = rt::view();
+    rt::view().x = left;
+    rt::notifyViewChange(before);
+    NpcRingInput in{"manuel", 1, 0};
+    in.interviewGreyed = true;
+    const auto want = npcRingLayout(400, 250, left, in);
+    const auto wantObject = objectRingLayout(560, 250, left, false);
+    for (ButtonsInteract* button : rt::instances<ButtonsInteract>()) {
+      const auto& layout = button->target == suspect ? want : wantObject;
+      const RingSlot* s = slot(layout, button->kind);
+      ASSERT_NE(s, nullptr);
+      EXPECT_DOUBLE_EQ(button->x, s->x) << static_cast<int>(button->kind);
+      EXPECT_DOUBLE_EQ(button->y, s->y) << static_cast<int>(button->kind);
+    }
+    Baloon fresh;
+    fitBalloon(fresh, nullptr, 560);
+    EXPECT_DOUBLE_EQ(b->x, fresh.x);
+  }
+}

@@ -143,7 +143,7 @@ TEST_F(Saving, ASaveThatCannotBeWrittenKeepsTheOldFileAndDate) {
 
 TEST_F(Saving, AGameComesBackAsItWasSaved) {
   g.currentRoom = "rm_level4";
-  g.openingAct = 1;
+  g.openingAct = 0;  // an act opening is saved in the act's first room only
   for (const char* k : {"idCard", "restaurantPhoto", "vhs", "doorKey"}) handOverItem(k);
   int n = 2;
   for (const char* k : kConvKeys) g.convsInds.set(k, n++);
@@ -202,7 +202,7 @@ TEST_F(Saving, AGameComesBackAsItWasSaved) {
     EXPECT_EQ(a->_ach8Progress[3], (std::array<std::string, 4>{"1", "0", "1", "1"}));
     EXPECT_EQ(a->_ach8Progress[2], (std::array<std::string, 4>{"0", "0", "0", "0"}));
     EXPECT_EQ(a->_ach10Progress, "7");
-    EXPECT_EQ(g.openingAct, 1);
+    EXPECT_EQ(g.openingAct, 0);
     EXPECT_EQ(g.curtainMode, 1);
     EXPECT_EQ(g.standUp, "on");  // Manuel's first interview won
     EXPECT_EQ(g.cantSave, 0);
@@ -217,7 +217,7 @@ TEST_F(Saving, AGameComesBackAsItWasSaved) {
     EXPECT_EQ(rt::instancesNamed("bot").size(), 1u);
     // A save of the loaded game is the same file.
     g.currentRoom = "rm_level4";
-    g.openingAct = 1;
+    g.openingAct = 0;
     ASSERT_TRUE(saveGame());
     EXPECT_EQ(game.userDir().read("savefile2"), first);
   }
@@ -315,7 +315,36 @@ TEST_F(Saving, GarbageAndWrongTypesLoadAsSaneValues) {
   ASSERT_TRUE(loadText(cases[3].text));
   EXPECT_EQ(g.act, 1);
   EXPECT_EQ(g.vhsNumber, 1);  // a tape held counts at least one
-  EXPECT_EQ(rt::roomName(), "set02");
+  EXPECT_EQ(rt::roomName(), "set00");  // act 1 opens in the bedroom
+}
+
+TEST_F(Saving, AnEditorsByteOrderMarkAndAnOpeningInTheWrongRoom) {
+  // The mark before the room's name is skipped, not read as its first letters.
+  EXPECT_EQ(readSaveText("\xEF\xBB\xBFset02\n0\n#\n").room, "set02");
+  // An act opening goes on only in the act's first room: one paired with
+  // another room (which nothing a player does can save) is sent there; a
+  // plain save keeps its room.
+  struct Case {
+    int act;
+    const char* room;
+    int opening;
+    const char* loadsIn;
+  } cases[] = {
+      {3, "set00", 1, "set01"}, {2, "rm_park", 1, "set03"}, {4, "set01", 1, "rm_police"},
+      {5, "set01", 1, "set00"}, {1, "set02", 1, "set00"},   {3, "set00", 0, "set00"},
+      {2, "set03", 1, "set03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.act) + " " + c.room + " " + std::to_string(c.opening));
+    std::string text = std::string(c.room) + "\n" + std::to_string(c.opening) + "\n#\n";
+    for (size_t i = 0; i < kConvKeys.size(); ++i) text += "1\n";
+    text += "#\n";
+    for (size_t i = 0; i < kQuestKeys.size(); ++i) text += "1\n";
+    text += "#\n" + std::to_string(c.act) + "\n";
+    const SaveData d = readSaveText(text);
+    EXPECT_EQ(d.room, c.loadsIn);
+    EXPECT_EQ(d.openingAct, c.opening);
+  }
 }
 
 TEST_F(Saving, DamagedProgressLinesFallBackOneByOne) {

@@ -267,13 +267,15 @@ TEST_P(SlotLayoutOn, AllThreeSlotsStandInsideTheView) {
       ASSERT_GE(game.stepUntil([] { return fadedIn(3); }, 60), 0);
     }
   }
-  EXPECT_DOUBLE_EQ(slotSpacing(384.0 * c.w / c.h, 384), c.spacing);
+  EXPECT_DOUBLE_EQ(slotSpacing(rt::view().w, rt::view().h), c.spacing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, SlotLayoutOn,
                          ::testing::Values(Shape{1280, 720, 192}, Shape{1920, 800, 192},
                                            Shape{1024, 768, 180}, Shape{800, 600, 180},
-                                           Shape{1280, 1024, 160}, Shape{900, 900, 128}));
+                                           // Narrower than 4:3 the 4:3 view stays, with bars.
+                                           Shape{1280, 1024, 180}, Shape{900, 900, 180},
+                                           Shape{450, 700, 180}));
 
 // --- From the pause menu ----------------------------------------------------------------------------
 

@@ -67,7 +67,7 @@ TEST(View, GameRoomsCentreOnTheDetectiveInsideTheRoom) {
       {1280, "set03", 2048 - 100, -1},          // near the right edge
       {1280, "set03", 1000, 1000 - w169 / 2},   // in the middle
       {1280, "set01", 512, 512 - w169 / 2},
-      {3000, "set01", 900, 0},                  // room narrower than the view
+      {3000, "set01", 900, -1},                 // the widest view, near the right edge
       {3000, "set01", 100, 0},
   };
   for (const Case& c : cases) {
@@ -186,9 +186,9 @@ TEST(Control, RefitsOnlyWhenTheWindowChangesSize) {
   EXPECT_EQ(stretch->x2, 1024);
   EXPECT_EQ(stretch->y2, 768);
 
-  // A window squeezed to nothing still fits a view.
+  // A window squeezed to nothing still fits a view, the narrowest.
   game.backend().setWindowSize(0, 0);
   game.step();
   EXPECT_EQ(g.cur_width, 1);
-  EXPECT_DOUBLE_EQ(rt::view().w, 384);
+  EXPECT_DOUBLE_EQ(rt::view().w, 512);
 }

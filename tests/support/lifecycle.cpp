@@ -57,6 +57,16 @@ void tapOn(GameBoot& game, const rt::Instance* i) {
   game.engine().pointerUpAt(x, y);
   game.step();
 }
+void quickClickAt(GameBoot& game, double roomX, double roomY) {
+  game.engine().pointerDownAt(roomX, roomY);
+  game.engine().pointerUpAt(roomX, roomY);
+  game.step();
+}
+void quickClickOn(GameBoot& game, const rt::Instance* i) {
+  double x, y;
+  middleOf(i, x, y);
+  quickClickAt(game, x, y);
+}
 void pressNowhere(GameBoot& game) {
   game.engine().pointerDownAt(rt::view().x + 2, rt::view().y + 2);
   game.step();

@@ -28,6 +28,10 @@ void middleOf(const rt::Instance* i, double& x, double& y);
 void pressOn(GameBoot& game, const rt::Instance* i);
 void releaseOn(GameBoot& game, const rt::Instance* i);
 void tapOn(GameBoot& game, const rt::Instance* i);
+// A press and its release that both come before the next frame (a touchpad
+// tap, a quick click), then that one frame stepped.
+void quickClickAt(GameBoot& game, double roomX, double roomY);
+void quickClickOn(GameBoot& game, const rt::Instance* i);
 // A press and release away from every button.
 void pressNowhere(GameBoot& game);
 void releaseNowhere(GameBoot& game);
